@@ -1,0 +1,350 @@
+#include "link/mixerprotocol.h"
+
+#include "link/z58.h"
+
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QRandomGenerator64>
+#include <QTextCodec>
+
+namespace {
+
+// A command text that holds a line break or NUL would reach the unit as more
+// than one line; such text is refused rather than split.
+bool breaksLine(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+            return true;
+    }
+    return false;
+}
+
+// First blank at or after `from` that is outside double quotes, so a cut
+// never falls inside a quoted name. -1 when there is none.
+int cutPoint(const QString &line, int from)
+{
+    bool inQuotes = false;
+    for (int i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        else if (c == QLatin1Char(' ') && !inQuotes && i >= from)
+            return i;
+    }
+    return -1;
+}
+
+bool startsWithNoCase(const QString &text, const char *prefix)
+{
+    return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+}
+
+// Leading blank added, one trailing white-space character cut.
+void normalize(QString &text)
+{
+    if (text.isEmpty() || !text.at(0).isSpace())
+        text.prepend(QLatin1Char(' '));
+    if (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+}
+
+} // namespace
+
+MixerProtocol::MixerProtocol(QObject *parent) : QObject(parent), m_socket(this), m_ackTimer(this), m_connectTimer(this)
+{
+    connect(&m_socket, SIGNAL(connected()), this, SLOT(loginToServer()));
+    connect(&m_socket, SIGNAL(readyRead()), this, SLOT(getData()));
+    connect(&m_socket, SIGNAL(disconnected()), this, SLOT(closeConnection()));
+    connect(&m_socket, SIGNAL(error(QAbstractSocket::SocketError)), this, SLOT(error()));
+    connect(&m_connectTimer, SIGNAL(timeout()), this, SLOT(checkTimeout()));
+    m_ackTimer.setSingleShot(true);
+    connect(&m_ackTimer, SIGNAL(timeout()), this, SLOT(clearSending()));
+    codec = QTextCodec::codecForName("UTF-8");
+}
+
+void MixerProtocol::connectToServer(const QString &address, const QString &password)
+{
+    const QStringList parts = address.split(QLatin1Char(':'));
+    m_ackTimer.stop();
+    m_sendQueue.clear();
+    m_partialLine.clear();
+    m_inFlight = false;
+    m_lastCommand.clear();
+    resetTransfer();
+    m_ip = parts.value(0);
+    if (breaksLine(password)) {
+        // The unit reads one line as the password; this one cannot be sent.
+        m_passwordLine.clear();
+        m_state = ProtocolIdle;
+        QMetaObject::invokeMethod(this, "passwordFailed", Qt::QueuedConnection);
+        return;
+    }
+    m_passwordLine = password + QStringLiteral("\r\n");
+    m_state = ProtocolConnecting;
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.abort();
+    const quint16 port = parts.value(1).toUShort();
+    m_socket.connectToHost(QHostAddress(m_ip), port, QIODevice::ReadWrite);
+    m_connectTimer.start(m_timeouts.connectMs);
+}
+
+void MixerProtocol::enterDemoMode()
+{
+    m_state = ProtocolDemo;
+    m_connectTimer.stop();
+}
+
+void MixerProtocol::loginToServer()
+{
+    m_socket.setSocketOption(QAbstractSocket::TypeOfServiceOption, 160);
+    m_state = ProtocolConnected;
+    m_socket.write("\r\n");
+}
+
+void MixerProtocol::getData()
+{
+    QByteArray block = m_socket.readAll();
+    if (m_transfer == TransferExportStarting || m_transfer == TransferExporting) {
+        takeExportBytes(block);
+        if (block.isEmpty())
+            return;
+    }
+
+    const int nul = block.indexOf('\0');
+    if (nul >= 0)
+        block.truncate(nul);
+    const QString text = m_partialLine + QString::fromUtf8(block);
+    m_partialLine.clear();
+    m_connectTimer.stop();
+
+    const QStringList parts = text.split(QLatin1Char('\n'));
+    for (const QString &part : parts) {
+        if (startsWithNoCase(part, "Entry Password") || startsWithNoCase(part, "Enter Password")) {
+            m_socket.write(codec->fromUnicode(m_passwordLine));
+            m_state = ProtocolPasswordSent;
+            return;
+        }
+        if (startsWithNoCase(part, "Login Successful")) {
+            m_sendQueue.clear();
+            m_state = ProtocolLoggedIn;
+            get(QStringLiteral("device/name"));
+            return;
+        }
+        if (startsWithNoCase(part, "Login Failed")) {
+            m_state = ProtocolIdle;
+            emit passwordFailed();
+            return;
+        }
+        if (startsWithNoCase(part, "Another User Already Connected")) {
+            m_state = ProtocolIdle;
+            emit alreadyConnected();
+            return;
+        }
+        if (part.isEmpty())
+            continue;
+        if (!part.endsWith(QLatin1Char('\r'))) {
+            m_partialLine = part;  // completed by the next read
+            continue;
+        }
+        const QString line = part.left(part.size() - 1);
+        if (line.isEmpty())
+            continue;
+        if (line.contains(QLatin1String("CID:IMPORTSTART")) || line.contains(QLatin1String("CID:IMPORTDATA"))
+            || line.contains(QLatin1String("CID:IMPORTEND"))) {
+            handleImportLine(line);
+            continue;
+        }
+        handleLine(line);
+        acknowledge(line);
+    }
+}
+
+void MixerProtocol::handleLine(const QString &line)
+{
+    QString copy = line;
+    const QList<QString> tokens = Z58::tokenize(copy);
+    if (tokens.isEmpty())
+        return;
+    const QString &kind = tokens.at(0);
+    if (kind == QLatin1String("OK")) {
+        if (tokens.size() < 2 || !tokens.at(1).startsWith(QLatin1String("GET")))
+            return;  // "OK SET" and the rest: the acknowledgement is consumed here
+        for (int i = 2; i < tokens.size(); ++i) {
+            if (!startsWithNoCase(tokens.at(i), "CID:"))
+                emit readyRead(tokens.at(i));
+        }
+    } else if (kind == QLatin1String("NOTIFY")) {
+        for (int i = 1; i < tokens.size(); ++i)
+            emit readyRead(tokens.at(i));
+    } else if (kind == QLatin1String("METER")) {
+        for (int i = 1; i < tokens.size(); ++i)
+            emit readyReadMeter(tokens.at(i));
+        emit readyReadMeter(QString());
+    } else if (kind == QLatin1String("NG")) {
+        if (!m_lastCommand.isEmpty()) {
+            const QString again = m_lastCommand;
+            m_lastCommand.clear();  // at most one repetition
+            writeCommand(again);
+        }
+    }
+}
+
+void MixerProtocol::acknowledge(const QString &line)
+{
+    // The tag that ends the line; an earlier " CID:" may sit inside a quoted name.
+    const int at = line.lastIndexOf(QLatin1String(" CID:"));
+    if (at < 0)
+        return;
+    bool ok = false;
+    const uint n = line.mid(at + 5).toUInt(&ok, 10);
+    if (ok && n == m_lastCid)
+        m_ackTimer.start(m_timeouts.releaseMs);
+}
+
+void MixerProtocol::set(QString &text)
+{
+    if (breaksLine(text))
+        return;
+    if (m_state == ProtocolDemo) {
+        QString copy = text;
+        for (const QString &token : Z58::tokenize(copy)) {
+            if (!token.isEmpty())
+                emit readyRead(token);
+        }
+        return;
+    }
+    if (m_state != ProtocolLoggedIn || text.trimmed().isEmpty())
+        return;
+    normalize(text);
+    const int colon = text.indexOf(QLatin1Char(':'));
+    const QString key = colon < 0 ? text : text.left(colon);
+    for (int i = m_sendQueue.size() - 1; i >= 0; --i) {
+        const QString &entry = m_sendQueue.at(i);
+        if (startsWithNoCase(entry, "set ") && entry.contains(key))
+            m_sendQueue.removeAt(i);
+    }
+    m_sendQueue.append(QStringLiteral("set") + text);
+    sendData();
+}
+
+void MixerProtocol::get(QString &text)
+{
+    if (breaksLine(text) || m_state != ProtocolLoggedIn)
+        return;
+    normalize(text);
+    m_sendQueue.append(QStringLiteral("get") + text);
+    sendData();
+}
+
+void MixerProtocol::requestMeter(unsigned total, unsigned interval)
+{
+    if (m_state != ProtocolLoggedIn)
+        return;
+    m_sendQueue.append(QStringLiteral("set METER/TOTAL:%1 METER/INTERVAL:%2").arg(total).arg(interval));
+    sendData();
+}
+
+void MixerProtocol::sendData()
+{
+    for (;;) {
+        if (m_socket.state() != QAbstractSocket::ConnectedState || m_transfer != TransferIdle
+            || m_state != ProtocolLoggedIn)
+            return;
+        if (m_sendQueue.isEmpty() || m_inFlight)
+            return;
+        QString line = m_sendQueue.takeFirst();
+        if (startsWithNoCase(line, "GET APPINTERNAL/")) {
+            if (startsWithNoCase(line, "GET APPINTERNAL/EXPORT_READY")) {
+                m_inFlight = true;
+                startExport();
+            } else if (startsWithNoCase(line, "GET APPINTERNAL/IMPORT_READY")) {
+                m_inFlight = true;
+                startImport();
+            }
+            continue;
+        }
+        if (line.startsWith(QLatin1String("set"))) {
+            int merged = 0;
+            while (!m_sendQueue.isEmpty() && m_sendQueue.first().startsWith(QLatin1String("set")) && merged < 10) {
+                line += m_sendQueue.takeFirst().mid(3);
+                ++merged;
+            }
+            if (line.size() > 800) {
+                const int cut = cutPoint(line, 700);
+                if (cut > 0) {
+                    m_sendQueue.prepend(QStringLiteral("set") + line.mid(cut));
+                    line.truncate(cut);
+                }
+            }
+        } else if (line.startsWith(QLatin1String("get")) && line.size() > 600) {
+            const int cut = cutPoint(line, 500);
+            if (cut > 0) {
+                m_sendQueue.prepend(QStringLiteral("get") + line.mid(cut));
+                line.truncate(cut);
+            }
+        }
+        m_lastCommand = line;
+        writeCommand(line);
+        return;
+    }
+}
+
+void MixerProtocol::writeCommand(const QString &text)
+{
+    const quint32 r = static_cast<quint32>(QRandomGenerator64::global()->generate());
+    m_lastCid = static_cast<quint32>((static_cast<quint64>(r) * 100000000ULL) >> 32);
+    const QString line = text + QStringLiteral(" CID:") + QString::number(m_lastCid) + QStringLiteral("\r\n");
+    m_socket.write(codec->fromUnicode(line));
+    m_ackTimer.start(m_timeouts.ackMs);
+    m_inFlight = true;
+}
+
+void MixerProtocol::clearSending()
+{
+    m_inFlight = false;
+    sendData();
+}
+
+void MixerProtocol::logout()
+{
+    m_ackTimer.stop();
+    m_socket.close();
+    m_sendQueue.clear();
+    m_partialLine.clear();
+    m_inFlight = false;
+    m_state = ProtocolIdle;
+    resetTransfer();
+}
+
+void MixerProtocol::closeConnection()
+{
+    m_socket.close();
+    resetTransfer();
+}
+
+void MixerProtocol::error()
+{
+    m_socket.abort();
+    resetTransfer();
+    emit errorConnectedToServer(m_state == ProtocolLoggedIn ? m_ip : QString());
+}
+
+void MixerProtocol::checkTimeout()
+{
+    m_socket.abort();
+    resetTransfer();
+    emit errorConnectedToServer(m_state == ProtocolLoggedIn ? m_ip : QString());
+}
+
+void MixerProtocol::resetTransfer()
+{
+    // A transfer cut off by a lost connection would otherwise block every later command.
+    m_transfer = TransferIdle;
+    m_exportPending.clear();
+}
+
+void MixerProtocol::writeRaw(const QByteArray &bytes)
+{
+    m_socket.write(bytes);
+}

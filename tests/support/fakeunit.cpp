@@ -1,0 +1,252 @@
+#include "fakeunit.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+FakeUnit::FakeUnit(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &FakeUnit::onNewConnection);
+}
+
+FakeUnit::~FakeUnit() = default;
+
+bool FakeUnit::listen(quint16 port)
+{
+    return m_server->listen(QHostAddress::LocalHost, port);
+}
+
+quint16 FakeUnit::port() const { return m_server->serverPort(); }
+
+QString FakeUnit::address() const { return QStringLiteral("127.0.0.1:%1").arg(port()); }
+
+void FakeUnit::setParameter(const QString &path, const QString &value) { m_store.insert(path.toUpper(), value); }
+
+QString FakeUnit::parameter(const QString &path) const { return m_store.value(path.toUpper()); }
+
+void FakeUnit::setFault(Fault f, bool on)
+{
+    if (on)
+        m_faults.insert(int(f));
+    else
+        m_faults.remove(int(f));
+    if (f == Fault::NgOnce)
+        m_ngLeft = on ? 1 : 0;
+    if (f == Fault::NgTwice)
+        m_ngLeft = on ? 2 : 0;
+}
+
+QStringList FakeUnit::commands() const
+{
+    QStringList out;
+    for (int i = m_commandStart; i < m_received.size(); ++i)
+        out << stripCid(m_received.at(i));
+    return out;
+}
+
+QString FakeUnit::cidOf(const QString &line)
+{
+    const int at = line.lastIndexOf(QLatin1String(" CID:"));
+    return at < 0 ? QString() : line.mid(at + 5);
+}
+
+QString FakeUnit::stripCid(const QString &line)
+{
+    const int at = line.lastIndexOf(QLatin1String(" CID:"));
+    return at < 0 ? line : line.left(at);
+}
+
+void FakeUnit::onNewConnection()
+{
+    QTcpSocket *s = m_server->nextPendingConnection();
+    if (m_client) {
+        // One client at a time, as the unit does.
+        s->write("Another User Already Connected\r\n");
+        s->disconnectFromHost();
+        return;
+    }
+    m_client = s;
+    m_buffer.clear();
+    m_sawHello = false;
+    m_loggedIn = false;
+    connect(s, &QTcpSocket::readyRead, this, &FakeUnit::onReadyRead);
+    connect(s, &QTcpSocket::disconnected, this, [this, s] {
+        if (m_client == s) {
+            m_client = nullptr;
+            m_loggedIn = false;
+        }
+        s->deleteLater();
+    });
+    emit clientConnected();
+}
+
+void FakeUnit::onReadyRead()
+{
+    if (!m_client)
+        return;
+    m_buffer += m_client->readAll();
+    int nl;
+    while (m_client && (nl = m_buffer.indexOf('\n')) >= 0) {
+        QByteArray raw = m_buffer.left(nl);
+        m_buffer.remove(0, nl + 1);
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        handleLine(QString::fromUtf8(raw));
+    }
+}
+
+void FakeUnit::handleLine(const QString &line)
+{
+    m_received << line;
+    emit lineReceived(line);
+    if (hasFault(Fault::Silence))
+        return;
+    if (!m_sawHello) {
+        m_sawHello = true;
+        write((prompt + QStringLiteral("\r\n")).toUtf8());
+        return;
+    }
+    if (!m_loggedIn) {
+        if (outcome == LoginOutcome::AlreadyConnected) {
+            write("Another User Already Connected\r\n");
+        } else if (outcome == LoginOutcome::Fail || line != password) {
+            write("Login Failed\r\n");
+        } else {
+            m_loggedIn = true;
+            m_commandStart = m_received.size();
+            write("Login Successful\r\n");
+        }
+        return;
+    }
+    handleCommand(line);
+}
+
+void FakeUnit::handleCommand(const QString &line)
+{
+    if (hasFault(Fault::CloseOnCommand)) {
+        setFault(Fault::CloseOnCommand, false);
+        disconnectClient();
+        return;
+    }
+    const QString cid = cidOf(line);
+    if (hasFault(Fault::DropAck)) {
+        setFault(Fault::DropAck, false);
+        return;
+    }
+    if (m_ngLeft > 0) {
+        if (--m_ngLeft == 0) {
+            m_faults.remove(int(Fault::NgOnce));
+            m_faults.remove(int(Fault::NgTwice));
+        }
+        write("NG\r\n");
+        return;
+    }
+    QStringList tokens = splitTokens(stripCid(line));
+    if (tokens.isEmpty())
+        return;
+    const QString verb = tokens.takeFirst().toLower();
+    if (verb == QLatin1String("get")) {
+        QStringList values;
+        for (const QString &t : tokens) {
+            const QString path = t.toUpper();
+            if (m_store.contains(path)) {
+                values << path + QLatin1Char(':') + m_store.value(path);
+                continue;
+            }
+            // A path that names a block answers every parameter below it.
+            for (auto it = m_store.constBegin(); it != m_store.constEnd(); ++it) {
+                if (it.key().startsWith(path + QLatin1Char('/')))
+                    values << it.key() + QLatin1Char(':') + it.value();
+            }
+        }
+        QString reply = QStringLiteral("OK GET");
+        for (const QString &v : values)
+            reply += QLatin1Char(' ') + v;
+        reply += QStringLiteral(" CID:") + cid;
+        write((reply + QStringLiteral("\r\n")).toUtf8());
+    } else if (verb == QLatin1String("set")) {
+        QStringList changed;
+        for (const QString &t : tokens) {
+            const int colon = t.indexOf(QLatin1Char(':'));
+            if (colon <= 0)
+                continue;
+            const QString path = t.left(colon).toUpper();
+            m_store.insert(path, t.mid(colon + 1));
+            changed << path + QLatin1Char(':') + t.mid(colon + 1);
+        }
+        write((QStringLiteral("OK SET CID:") + cid + QStringLiteral("\r\n")).toUtf8());
+        if (notifyAfterSet && !changed.isEmpty())
+            sendNotify(changed);
+    } else {
+        write("NG\r\n");
+    }
+}
+
+QStringList FakeUnit::splitTokens(const QString &text)
+{
+    QStringList out;
+    QString cur;
+    bool inQuotes = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"'))
+            inQuotes = !inQuotes;
+        if (c == QLatin1Char(' ') && !inQuotes) {
+            if (!cur.isEmpty())
+                out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.isEmpty())
+        out << cur;
+    return out;
+}
+
+void FakeUnit::write(const QByteArray &bytes)
+{
+    if (!m_client)
+        return;
+    if (!hasFault(Fault::SplitWrites) || bytes.size() < 2) {
+        m_client->write(bytes);
+        m_client->flush();
+        return;
+    }
+    // Later replies queue behind the delayed half, so the order on the wire stays.
+    if (!m_tail.isEmpty()) {
+        m_tail += bytes;
+        return;
+    }
+    const int half = bytes.size() / 2;
+    m_client->write(bytes.left(half));
+    m_client->flush();
+    m_tail = bytes.mid(half);
+    QTimer::singleShot(15, this, [this] {
+        if (m_client && !m_tail.isEmpty()) {
+            m_client->write(m_tail);
+            m_client->flush();
+        }
+        m_tail.clear();
+    });
+}
+
+void FakeUnit::sendLine(const QString &line) { write((line + QStringLiteral("\r\n")).toUtf8()); }
+
+void FakeUnit::sendRaw(const QByteArray &bytes)
+{
+    if (m_client) {
+        m_client->write(bytes);
+        m_client->flush();
+    }
+}
+
+void FakeUnit::sendMeter(const QStringList &tokens) { sendLine(QStringLiteral("METER ") + tokens.join(QLatin1Char(' '))); }
+
+void FakeUnit::sendNotify(const QStringList &tokens) { sendLine(QStringLiteral("NOTIFY ") + tokens.join(QLatin1Char(' '))); }
+
+void FakeUnit::disconnectClient()
+{
+    if (m_client)
+        m_client->disconnectFromHost();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+class QTcpServer;
+class QTcpSocket;
+
+// A QR-T2408 of our own, speaking the control protocol on 127.0.0.1.
+// It keeps a parameter store (upper-case path -> value), answers "get" with
+// "OK GET <path>:<value> ... CID:<n>" and "set" with "OK SET CID:<n>" followed
+// by a NOTIFY of the new values, records every line it receives, and can be
+// told to misbehave. Every reply form the program leaves open is chosen here.
+class FakeUnit : public QObject
+{
+    Q_OBJECT
+public:
+    enum class LoginOutcome { Succeed, Fail, AlreadyConnected };
+
+    enum class Fault {
+        SplitWrites,    ///< every reply is written in two halves, a moment apart
+        DropAck,        ///< the next command is not acknowledged at all
+        NgOnce,         ///< the next command is answered "NG"
+        NgTwice,        ///< the next command and its repetition are answered "NG"
+        Silence,        ///< accepts the connection, never writes anything
+        CloseOnCommand, ///< closes the connection when the next command arrives
+    };
+
+    explicit FakeUnit(QObject *parent = nullptr);
+    ~FakeUnit() override;
+
+    bool listen(quint16 port = 0);  ///< 127.0.0.1, ephemeral port by default
+    quint16 port() const;
+    QString address() const;        ///< "127.0.0.1:<port>"
+
+    QString password = QStringLiteral("pass");
+    QString prompt = QStringLiteral("Enter Password");
+    LoginOutcome outcome = LoginOutcome::Succeed;
+    bool notifyAfterSet = true;
+
+    void setParameter(const QString &path, const QString &value);
+    QString parameter(const QString &path) const;
+    QMap<QString, QString> &store() { return m_store; }
+
+    void setFault(Fault f, bool on = true);
+    bool hasFault(Fault f) const { return m_faults.contains(int(f)); }
+
+    // Received lines without "\r\n": the login lines, then every command.
+    QStringList received() const { return m_received; }
+    // Commands (lines after login) with their " CID:<n>" tag removed.
+    QStringList commands() const;
+    void clearReceived() { m_received.clear(); m_commandStart = 0; }
+    bool loggedIn() const { return m_loggedIn; }
+    bool hasClient() const { return m_client != nullptr; }
+
+    void sendLine(const QString &line);          ///< writes line + "\r\n"
+    void sendRaw(const QByteArray &bytes);       ///< writes bytes as they are
+    void sendMeter(const QStringList &tokens);   ///< "METER t1 t2 ..."
+    void sendNotify(const QStringList &tokens);  ///< "NOTIFY t1 t2 ..."
+    void disconnectClient();
+
+    static QString cidOf(const QString &line);   ///< the CID tag's number, or ""
+    static QString stripCid(const QString &line);
+
+signals:
+    void lineReceived(const QString &line);
+    void clientConnected();
+
+private slots:
+    void onNewConnection();
+    void onReadyRead();
+
+private:
+    void handleLine(const QString &line);
+    void handleCommand(const QString &line);
+    void write(const QByteArray &bytes);
+    static QStringList splitTokens(const QString &text);
+
+    QTcpServer *m_server = nullptr;
+    QTcpSocket *m_client = nullptr;
+    QByteArray m_buffer;
+    QByteArray m_tail;  ///< second half of a split write, still to go
+    bool m_sawHello = false;
+    bool m_loggedIn = false;
+    int m_commandStart = 0;
+    int m_ngLeft = 0;
+    QMap<QString, QString> m_store;
+    QSet<int> m_faults;
+    QStringList m_received;
+};
