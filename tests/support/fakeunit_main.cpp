@@ -1,5 +1,8 @@
 // The fake unit as a program, for running mixdesk against it by hand:
-//   fakeunit [--port N] [--password TEXT]
+//   fakeunit [--port N] [--password TEXT] [--ssdp ADDRESS]
+// --ssdp also answers SSDP searches on the interface holding ADDRESS; that
+// joins a multicast group, so only inside scripts/netns-run.sh.
+#include "fakessdp.h"
 #include "fakeunit.h"
 
 #include <QCommandLineParser>
@@ -15,6 +18,8 @@ int main(int argc, char **argv)
     QCommandLineOption passOpt(QStringLiteral("password"), QStringLiteral("login password"), QStringLiteral("text"), QStringLiteral("pass"));
     parser.addOption(portOpt);
     parser.addOption(passOpt);
+    QCommandLineOption ssdpOpt(QStringLiteral("ssdp"), QStringLiteral("answer SSDP searches on the interface holding this address"), QStringLiteral("address"));
+    parser.addOption(ssdpOpt);
     parser.process(app);
 
     FakeUnit unit;
@@ -24,5 +29,13 @@ int main(int argc, char **argv)
         return 1;
     }
     QTextStream(stdout) << "fakeunit: listening on " << unit.address() << "\n";
+    FakeSsdpResponder ssdp;
+    if (parser.isSet(ssdpOpt)) {
+        if (!ssdp.start(QHostAddress(parser.value(ssdpOpt)))) {
+            QTextStream(stderr) << "fakeunit: " << ssdp.errorString() << "\n";
+            return 1;
+        }
+        QTextStream(stdout) << "fakeunit: answering SSDP searches on " << ssdp.address().toString() << "\n";
+    }
     return app.exec();
 }
