@@ -1,0 +1,85 @@
+import QtQuick 2.15
+
+// The signal and peak lamps of a channel strip. The shown level holds the
+// input's peak and falls at decaySpeed dB per second, on a 50 ms tick that
+// runs whether or not new meter values arrive.
+Item {
+    id: meter
+
+    property real real_dB: -99.9          // bound by the owner to a model meter
+    property real signalLevel: -30
+    property string signalText: "-30dBFS"
+    property real decaySpeed: 30.0        // dB per second
+
+    readonly property real _peakLevel: -3
+    readonly property real _floor: -60.1
+    readonly property int _tickMs: 50
+    // An input of 0 dB or more is held as 0.0; a level that is no number
+    // (a meter not yet bound or a broken value) is held as the floor.
+    readonly property real _held: isNaN(real_dB) ? _floor
+                                  : real_dB > 0 ? 0.0 : Number(real_dB.toFixed(1))
+    property real _shown: _floor
+    property real _decayed: _floor
+
+    implicitWidth: 13 + 5 + Math.max(peakLabel.implicitWidth, signalLabel.implicitWidth)
+    implicitHeight: 17 + 13
+
+    function _tick() {
+        _shown = Math.max(_decayed, _held, _floor)
+        _decayed = _shown - decaySpeed * _tickMs / 1000
+    }
+
+    Timer {
+        interval: meter._tickMs
+        repeat: true
+        running: true
+        onTriggered: meter._tick()
+    }
+
+    Rectangle {
+        id: peakLamp
+        objectName: "peakLamp"
+        width: 13
+        height: 13
+        radius: 6.5
+        border.color: "white"
+        border.width: 1
+        color: meter._shown >= meter._peakLevel ? "#FB0000" : "black"
+    }
+
+    Text {
+        id: peakLabel
+        anchors.left: peakLamp.right
+        anchors.leftMargin: 5
+        anchors.verticalCenter: peakLamp.verticalCenter
+        text: "PEAK"
+        color: "#9B9B9B"
+        font.family: "Noto Sans"
+        font.pixelSize: 11
+        font.bold: true
+    }
+
+    Rectangle {
+        id: signalLamp
+        objectName: "signalLamp"
+        y: 17
+        width: 13
+        height: 13
+        radius: 6.5
+        border.color: "white"
+        border.width: 1
+        color: meter._shown >= meter.signalLevel ? "#61D43F" : "black"
+    }
+
+    Text {
+        id: signalLabel
+        anchors.left: signalLamp.right
+        anchors.leftMargin: 5
+        anchors.verticalCenter: signalLamp.verticalCenter
+        text: meter.signalText
+        color: "#9B9B9B"
+        font.family: "Noto Sans"
+        font.pixelSize: 11
+        font.bold: true
+    }
+}
