@@ -337,13 +337,6 @@ void MixerProtocol::checkTimeout()
     emit errorConnectedToServer(m_state == ProtocolLoggedIn ? m_ip : QString());
 }
 
-void MixerProtocol::resetTransfer()
-{
-    // A transfer cut off by a lost connection would otherwise block every later command.
-    m_transfer = TransferIdle;
-    m_exportPending.clear();
-}
-
 void MixerProtocol::writeRaw(const QByteArray &bytes)
 {
     m_socket.write(bytes);

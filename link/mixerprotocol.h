@@ -101,12 +101,19 @@ private:
     // System-data transfer (export and import), in mixerprotocol_transfer.cpp.
     void startExport();
     void startImport();
-    // Consumes the export reply bytes at the front of block (keeping an
-    // incomplete reply for the next read) and leaves whatever follows in it.
+    // Takes every export reply out of block (keeping an incomplete one for
+    // the next read) and leaves the ordinary lines around them, in order.
     void takeExportBytes(QByteArray &block);
     void handleImportLine(const QString &line);
     void readImportFile();
     void writeRaw(const QByteArray &bytes);
+    int takeExportReply(const QByteArray &data, int pos);
+    void recievedExportStart(const QString &text);
+    bool storeExportChunk(qint64 offset, const char *bytes, qint64 size);
+    bool writeExportFile();
+    void endExport(bool received);
+    void sendImportChunk();
+    void endImport();
 
     QTcpSocket m_socket;
     QString m_ip;
@@ -127,5 +134,6 @@ private:
     QUrl m_importUrl;
     QByteArray m_exportPending;   ///< export reply bytes received but not yet complete
     bool m_importReadable = false;
+    QByteArray m_importData;      ///< the import file as read; kept apart so a running export cannot overwrite it
     ProtocolTimeouts m_timeouts;
 };

@@ -86,8 +86,16 @@ void FakeUnit::onReadyRead()
     if (!m_client)
         return;
     m_buffer += m_client->readAll();
-    int nl;
-    while (m_client && (nl = m_buffer.indexOf('\n')) >= 0) {
+    while (m_client) {
+        // An import chunk carries raw bytes that may hold CR and LF.
+        const int chunk = m_loggedIn ? takeImportChunk() : 0;
+        if (chunk < 0)
+            break;
+        if (chunk > 0)
+            continue;
+        const int nl = m_buffer.indexOf('\n');
+        if (nl < 0)
+            break;
         QByteArray raw = m_buffer.left(nl);
         m_buffer.remove(0, nl + 1);
         if (raw.endsWith('\r'))
@@ -129,6 +137,8 @@ void FakeUnit::handleCommand(const QString &line)
         disconnectClient();
         return;
     }
+    if (handleTransferLine(line))
+        return;
     const QString cid = cidOf(line);
     if (hasFault(Fault::DropAck)) {
         setFault(Fault::DropAck, false);
@@ -208,14 +218,14 @@ void FakeUnit::write(const QByteArray &bytes)
 {
     if (!m_client)
         return;
+    // Later replies queue behind a delayed second half, so the order on the wire stays.
+    if (!m_tail.isEmpty()) {
+        m_tail += bytes;
+        return;
+    }
     if (!hasFault(Fault::SplitWrites) || bytes.size() < 2) {
         m_client->write(bytes);
         m_client->flush();
-        return;
-    }
-    // Later replies queue behind the delayed half, so the order on the wire stays.
-    if (!m_tail.isEmpty()) {
-        m_tail += bytes;
         return;
     }
     const int half = bytes.size() / 2;

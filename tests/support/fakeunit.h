@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fakeunit_transfer.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -42,6 +44,7 @@ public:
     QString prompt = QStringLiteral("Enter Password");
     LoginOutcome outcome = LoginOutcome::Succeed;
     bool notifyAfterSet = true;
+    FakeTransfer transfer;  ///< system-data export and import (fakeunit_transfer.cpp)
 
     void setParameter(const QString &path, const QString &value);
     QString parameter(const QString &path) const;
@@ -79,6 +82,10 @@ private:
     void handleLine(const QString &line);
     void handleCommand(const QString &line);
     void write(const QByteArray &bytes);
+    // System-data transfer, in fakeunit_transfer.cpp.
+    bool handleTransferLine(const QString &line);
+    int takeImportChunk();  ///< 1 took a chunk off m_buffer, 0 none there, -1 incomplete
+    void writeSplit(const QByteArray &first, const QByteArray &second);
     static QStringList splitTokens(const QString &text);
 
     QTcpServer *m_server = nullptr;
