@@ -1,0 +1,81 @@
+#pragma once
+
+#include "link/mixerprotocol.h"
+#include "models/mix/mixqrt2408.h"
+
+#include <QMetaMethod>
+#include <QObject>
+#include <QSequentialIterable>
+#include <QStringList>
+#include <QVariant>
+
+// Hands each reply token to the mix parsers the way the connection controller
+// does: the block prefix (any case) is removed, other blocks are dropped.
+inline void deliverToMix(MixQRT2408 &mix, const QString &token)
+{
+    static const struct { const char *prefix; void (MixQRT2408::*parser)(const QString &); } routes[] = {
+        {"MIX/", &MixQRT2408::recievedMixData},
+        {"USBOUT/", &MixQRT2408::recievedUsbOutData},
+        {"RECOUT/", &MixQRT2408::recievedRecOutData},
+    };
+    for (const auto &r : routes) {
+        const QLatin1String prefix(r.prefix);
+        if (token.startsWith(prefix, Qt::CaseInsensitive)) {
+            (mix.*r.parser)(token.mid(prefix.size()));
+            return;
+        }
+    }
+}
+
+inline void routeToMix(MixerProtocol &protocol, MixQRT2408 &mix)
+{
+    QObject::connect(&protocol, &MixerProtocol::readyRead, &mix, [&mix](const QString &t) { deliverToMix(mix, t); });
+}
+
+// A list property as a QVariantList (QVariant::toList knows only QVariantList
+// and QStringList; the bool, int and double lists go through the iterable).
+inline QVariantList listOf(const QObject &o, const char *property)
+{
+    QVariantList out;
+    const QVariant v = o.property(property);
+    if (!v.canConvert<QVariantList>())
+        return out;
+    const QSequentialIterable items = v.value<QSequentialIterable>();
+    for (const QVariant &item : items)
+        out << item;
+    return out;
+}
+
+inline QVariant entryOf(const QObject &o, const char *property, int entry)
+{
+    return listOf(o, property).value(entry);
+}
+
+// Records every signal of an object in emission order: "name" or "name(arg)".
+class SignalRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalRecorder(QObject *source)
+    {
+        const QMetaObject *mo = source->metaObject();
+        const QMetaMethod plain = metaObject()->method(metaObject()->indexOfSlot("onPlain()"));
+        const QMetaMethod level = metaObject()->method(metaObject()->indexOfSlot("onLevel(uint)"));
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            const QMetaMethod m = mo->method(i);
+            if (m.methodType() == QMetaMethod::Signal)
+                connect(source, m, this, m.parameterCount() == 0 ? plain : level);
+        }
+    }
+    QStringList events;
+
+private slots:
+    void onPlain() { events << signalName(); }
+    void onLevel(uint i) { events << signalName() + QLatin1Char('(') + QString::number(i) + QLatin1Char(')'); }
+
+private:
+    QString signalName() const
+    {
+        return QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
+    }
+};
