@@ -1,0 +1,3 @@
+#include "keywords/anlgout_keywords.h"
+
+const AnlgoutKeywords anlgoutKeywords;

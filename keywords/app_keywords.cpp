@@ -1,0 +1,3 @@
+#include "keywords/app_keywords.h"
+
+const AppKeywords appKeywords;

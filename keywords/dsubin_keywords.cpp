@@ -1,0 +1,8 @@
+#include "keywords/dsubin_keywords.h"
+
+const DsubinKeywords dsubinKeywords;
+
+QStringList remoteInParameterKeys()
+{
+    return {dsubinKeywords.preset};
+}

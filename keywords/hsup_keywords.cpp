@@ -1,0 +1,3 @@
+#include "keywords/hsup_keywords.h"
+
+const HsupKeywords hsupKeywords;

@@ -1,0 +1,3 @@
+#include "keywords/outusb_keywords.h"
+
+const OutusbKeywords outusbKeywords;
