@@ -1,15 +1,20 @@
-#include "link/mixerprotocol.h"
+#include "app/wiring.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QStyleHints>
 
 int main(int argc, char *argv[])
 {
+    prepareProcess();
+    registerQmlTypes();
     QApplication app(argc, argv);
+    QGuiApplication::styleHints()->setStartDragDistance(1);
     QQmlApplicationEngine engine;
-    MixerProtocol protocol;
-    engine.rootContext()->setContextProperty(QStringLiteral("protocol"), &protocol);
+    MixdeskObjects objects;
+    publishContext(engine.rootContext(), objects);
+    addApplicationFonts();
     engine.load(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
     if (engine.rootObjects().isEmpty())
         return -1;

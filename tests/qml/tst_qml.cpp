@@ -1,8 +1,8 @@
 // The QML tests: every tst_*.qml of this folder, run against the documents
 // compiled into the resources (qrc:/), with real C++ objects published as
 // context properties the way the program publishes them.
+#include "app/wiring.h"
 #include "fakefadermodels.h"
-#include "link/mixerprotocol.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -22,9 +22,16 @@ public slots:
         while (fonts.hasNext())
             QFontDatabase::addApplicationFont(fonts.next());
 
-        m_protocol.enterDemoMode();
+        // The program's own objects under its own names, offline, so every
+        // setter changes the models through the echo as the unit's report would.
+        registerQmlTypes();
+        // Documents start discovery; here it finds no interface, so nothing is
+        // ever multicast from a test outside the private network namespace.
+        m_objects.udpmachine.setInterfaceSource([] { return QList<UdpSearchInterface>(); });
+        m_objects.comm.stopSleepTimer();
+        m_objects.comm.enableDemoMode();
         QQmlContext *root = engine->rootContext();
-        root->setContextProperty(QStringLiteral("protocol"), &m_protocol);
+        publishContext(root, m_objects);
         // Stand-ins for the fader surface of the input and output models; the
         // test hosts hand them to the popups under the models' names.
         root->setContextProperty(QStringLiteral("fakeInputFaders"), &m_inputFaders);
@@ -32,7 +39,7 @@ public slots:
     }
 
 private:
-    MixerProtocol m_protocol;
+    MixdeskObjects m_objects;
     FakeInputFaders m_inputFaders;
     FakeOutputFaders m_outputFaders;
 };

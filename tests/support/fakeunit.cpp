@@ -67,6 +67,7 @@ void FakeUnit::onNewConnection()
         return;
     }
     m_client = s;
+    s->setSocketOption(QAbstractSocket::LowDelayOption, 1);  // replies go out at once, as the unit's do
     m_buffer.clear();
     m_sawHello = false;
     m_loggedIn = false;
@@ -160,6 +161,12 @@ void FakeUnit::handleCommand(const QString &line)
         QStringList values;
         for (const QString &t : tokens) {
             const QString path = t.toUpper();
+            if (echoBarrier && path.startsWith(QLatin1String("APPINTERNAL2/"))) {
+                // Markers the program asks for only to learn that everything
+                // queued before them has been answered.
+                values << path + QLatin1Char(':');
+                continue;
+            }
             if (m_store.contains(path)) {
                 values << path + QLatin1Char(':') + m_store.value(path);
                 continue;
@@ -259,4 +266,29 @@ void FakeUnit::disconnectClient()
 {
     if (m_client)
         m_client->disconnectFromHost();
+}
+
+void FakeUnit::loadUnitState()
+{
+    // Identity of a QR-T2408 with firmware that has fader groups, and a few
+    // values of each block so a full load has something to show.
+    const QList<QPair<const char *, const char *>> state = {
+        {"DEVICE/NAME", "\"QR-T2408\""},
+        {"DEVICE/MODELNAME", "\"QR-T2408\""},
+        {"DEVICE/VER/SYSTEM", "V1.00B0059"},
+        {"DEVICE/SYSNAME", "\"HALL A\""},
+        {"DEVICE/CONTROL/PWR", "OFF"},
+        {"PRESET/CUR", "1"},
+        {"PRESET/NAME", "\"Preset1\""},
+        {"ANLGIN/1/NAME", "\"Vocal\""},
+        {"ANLGIN/1/FADER", "-10.0"},
+        {"ANLGIN/2/FADER", "0.0"},
+        {"MIX/1/NAME", "\"MAIN\""},
+        {"ANLGOUT/1/NAME", "\"SPEAKER\""},
+        {"ANLGOUT/1/FADER", "0.0"},
+        {"AREA/1/NAME", "\"LOBBY\""},
+        {"PATSW/A", "1"},
+    };
+    for (const auto &kv : state)
+        setParameter(QString::fromLatin1(kv.first), QString::fromUtf8(kv.second));
 }

@@ -44,6 +44,10 @@ public:
     QString prompt = QStringLiteral("Enter Password");
     LoginOutcome outcome = LoginOutcome::Succeed;
     bool notifyAfterSet = true;
+    bool echoBarrier = true;  ///< answer "get APPINTERNAL2/..." markers with an empty value
+
+    // Fills the store with the identity and a few values of a QR-T2408.
+    void loadUnitState();
     FakeTransfer transfer;  ///< system-data export and import (fakeunit_transfer.cpp)
 
     void setParameter(const QString &path, const QString &value);

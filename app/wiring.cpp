@@ -1,0 +1,99 @@
+#include "app/wiring.h"
+
+#include "link/appstrings.h"
+#include "ui/homebasestrip.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QtQml>
+
+namespace {
+
+// Sets a variable unless the user has already chosen a value for it.
+void setDefaultEnv(const char *name, const char *value)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        qputenv(name, value);
+}
+
+} // namespace
+
+MixdeskObjects::MixdeskObjects()
+{
+    input.m_protocol = &protocol;
+    mix.m_protocol = &protocol;
+    output.m_protocol = &protocol;
+    system.m_protocol = &protocol;
+    preset.m_protocol = &protocol;
+    ext.m_protocol = &protocol;
+    aux.m_protocol = &protocol;
+    remoteio.m_protocol = &protocol;
+
+    comm.m_protocol = &protocol;
+    comm.m_input = &input;
+    comm.m_mix = &mix;
+    comm.m_output = &output;
+    comm.m_system = &system;
+    comm.m_preset = &preset;
+    comm.m_ext = &ext;
+    comm.m_dataSettings = &dataSettings;
+    comm.m_aux = &aux;
+    comm.m_remoteio = &remoteio;
+
+    QObject::connect(&protocol, SIGNAL(readyRead(QString)), &comm, SLOT(recievedData(QString)));
+    QObject::connect(&protocol, SIGNAL(readyReadMeter(QString)), &comm, SLOT(recievedMeter(QString)));
+    QObject::connect(&protocol, SIGNAL(passwordFailed()), &comm, SLOT(passwordFailed()));
+    QObject::connect(&protocol, SIGNAL(errorConnectedToServer(QString)), &comm, SLOT(passwordFailed()));
+    QObject::connect(&system, SIGNAL(versionChanged()), &comm, SLOT(onVersionChanged()));
+    QObject::connect(&protocol, SIGNAL(errorConnectedToServer(QString)), &udpmachine, SLOT(deleteIp(QString)));
+}
+
+void prepareProcess()
+{
+    QGuiApplication::setFont(QFont(QStringLiteral("Noto Sans JP")));
+    setDefaultEnv("QSG_INFO", "1");
+#ifdef Q_OS_WIN
+    // The screens were tuned on the Direct3D 11 back end; it exists only on Windows.
+    setDefaultEnv("QSG_RHI", "1");
+    setDefaultEnv("QSG_RHI_BACKEND", "d3d11");
+#endif
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+}
+
+void registerQmlTypes()
+{
+    qmlRegisterType<HomeBaseStrip>("HomeBaseStrip", 1, 0, "HomeBaseStrip");
+}
+
+void publishContext(QQmlContext *context, MixdeskObjects &o)
+{
+    context->setContextProperty(QStringLiteral("comm"), &o.comm);
+    context->setContextProperty(QStringLiteral("inputQRT2408"), &o.input);
+    context->setContextProperty(QStringLiteral("mixQRT2408"), &o.mix);
+    context->setContextProperty(QStringLiteral("outputQRT2408"), &o.output);
+    context->setContextProperty(QStringLiteral("systemQRT2408"), &o.system);
+    context->setContextProperty(QStringLiteral("presetQRT2408"), &o.preset);
+    context->setContextProperty(QStringLiteral("auxQRT2408"), &o.aux);
+    context->setContextProperty(QStringLiteral("remoteioQRT2408"), &o.remoteio);
+    context->setContextProperty(QStringLiteral("extQRT2408"), &o.ext);
+    context->setContextProperty(QStringLiteral("udpmachine"), &o.udpmachine);
+    context->setContextProperty(QStringLiteral("ver"), &o.version);
+    context->setContextProperty(QStringLiteral("protocol"), &o.protocol);
+    context->setContextProperty(QStringLiteral("osslicenselist"), &o.osslicenselist);
+    context->setContextProperty(QStringLiteral("isAndroid"), false);
+    context->setContextProperty(QStringLiteral("isIos"), false);
+    // The screens were designed for the Windows branch; it stays on here.
+    context->setContextProperty(QStringLiteral("isWindows"), true);
+    context->setContextProperty(QStringLiteral("isMac"), false);
+    context->setContextProperty(QStringLiteral("applicationTitle"), appTitle);
+    context->setContextProperty(QStringLiteral("isEnabledSplash"), false);
+}
+
+void addApplicationFonts()
+{
+    for (const char *f : {":/fonts/NotoSans-Bold.ttf", ":/fonts/NotoSans-Medium.ttf", ":/fonts/NotoSans-Regular.ttf",
+                          ":/fonts/NotoSansJP-Bold.otf", ":/fonts/NotoSansJP-Medium.otf", ":/fonts/NotoSansJP-Regular.otf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "link/communication.h"
+#include "link/datasettings.h"
+#include "link/mixerprotocol.h"
+#include "link/version.h"
+#include "login/udpmm.h"
+#include "models/input/inputqrt2408.h"
+#include "models/mix/mixqrt2408.h"
+#include "models/output/outputqrt2408.h"
+#include "models/preset/presetqrt2408.h"
+#include "models/system/auxsettingsqrt2408.h"
+#include "models/system/extqrt2408.h"
+#include "models/system/remoteioqrt2408.h"
+#include "models/system/systemqrt2408.h"
+#include "ui/osslicenselist.h"
+
+class QQmlContext;
+
+// Every long-lived object of the program, in construction order. Members are
+// destroyed in reverse order when the owner's frame ends; QML owns none.
+struct MixdeskObjects {
+    MixdeskObjects();
+
+    MixerProtocol protocol;
+    InputQRT2408 input;
+    MixQRT2408 mix;
+    OutputQRT2408 output;
+    SystemQRT2408 system;
+    PresetQRT2408 preset;
+    ExtQRT2408 ext;
+    AuxSettingsQRT2408 aux;
+    RemoteIOQRT2408 remoteio;
+    DataSettings dataSettings;
+    Communication comm;
+    UdpMachineList udpmachine;
+    Version version;
+    OssLicenseList osslicenselist;
+};
+
+// Environment and attributes to set before the application object exists.
+void prepareProcess();
+// Registers the painted strip item; before any document loads.
+void registerQmlTypes();
+// The 19 context properties the documents read.
+void publishContext(QQmlContext *context, MixdeskObjects &objects);
+// Adds the bundled fonts (after the application object exists).
+void addApplicationFonts();

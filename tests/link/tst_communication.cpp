@@ -1,0 +1,377 @@
+#include "app/wiring.h"
+#include "fixture.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The connection controller with the whole wiring of the program, against
+// the fake unit: login, the post-login order on the wire, the model check,
+// stored passwords, the feature flags, reply and meter routing, the meter
+// watchdog and the sleep check.
+class TestCommunication : public QObject
+{
+    Q_OBJECT
+    FakeUnit *unit = nullptr;
+    MixdeskObjects *o = nullptr;
+
+    // Every "verb PATH" on the wire in order, merged lines taken apart.
+    QStringList wirePaths() const
+    {
+        QStringList out;
+        for (const QString &line : unit->commands()) {
+            const QStringList t = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (int i = 1; i < t.size(); ++i)
+                out << t.at(0) + QLatin1Char(' ') + t.at(i).section(QLatin1Char(':'), 0, 0);
+        }
+        return out;
+    }
+    bool login(const QString &password = QStringLiteral("pass"), const QString &uuid = QStringLiteral("uuid-1"))
+    {
+        o->comm.loginRequest(unit->address(), password, uuid);
+        return QTest::qWaitFor([&] { return o->comm.loginState() == LoggedIn || o->comm.loginState() == LoginFailed; },
+                               TestWait::reply * 3);
+    }
+
+
+    // Spies on every signal of a model, to see which model a token reached.
+    struct ModelSpies {
+        QList<QSignalSpy *> spies;
+        explicit ModelSpies(QObject *model)
+        {
+            const QMetaObject *mo = model->metaObject();
+            for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+                const QMetaMethod m = mo->method(i);
+                if (m.methodType() == QMetaMethod::Signal)
+                    spies << new QSignalSpy(model, QByteArray("2" + m.methodSignature()).constData());
+            }
+        }
+        ~ModelSpies() { qDeleteAll(spies); }
+        int total() const
+        {
+            int n = 0;
+            for (auto *s : spies)
+                n += s->count();
+            return n;
+        }
+    };
+    QMap<QString, QObject *> models() const
+    {
+        return {{"input", &o->input}, {"mix", &o->mix}, {"output", &o->output}, {"system", &o->system},
+                {"preset", &o->preset}, {"ext", &o->ext}, {"aux", &o->aux}, {"remoteio", &o->remoteio}};
+    }
+
+private slots:
+    void init()
+    {
+        unit = new FakeUnit;
+        unit->loadUnitState();
+        QVERIFY(unit->listen());
+        o = new MixdeskObjects;
+        o->protocol.setTimeouts(fastTimeouts());
+        o->comm.stopSleepTimer();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VORTAN"), QStringLiteral("QR-T STATION")).clear();
+    }
+    void cleanup()
+    {
+        delete o;
+        delete unit;
+        o = nullptr;
+        unit = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void loginLoadsEveryModelInOrder()
+    {
+        QSignalSpy states(&o->comm, SIGNAL(loginStateChanged()));
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QCOMPARE(o->comm.nowIp(), QStringLiteral("127.0.0.1"));
+        QTRY_VERIFY_WITH_TIMEOUT(unit->commands().contains(QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100")), TestWait::reply);
+        const QStringList w = wirePaths();
+        if (qEnvironmentVariableIsSet("SHOW_WIRE"))
+            qDebug().noquote() << w.join(QLatin1Char('\n'));
+        // Anchors of each step, in the order the unit must see them.
+        const QStringList order = {
+            "get device/name",
+            "set APP/VER",
+            "set ANLGIN/1/METER/POST",
+            "set MIX/1/METER",
+            "set ANLGOUT/1/METER",
+            "get PRESET/CUR",
+            "get ANLGIN/1/NAME",
+            "get MIX/1/ANLGIN/1",
+            "get ANLGOUT/1/NAME",
+            "get AREA/1/NAME",
+            "get DEVICE/VER/SYSTEM",
+            "get AMUTING/",
+            "get DSUBIN/",
+            "get CTRL/",  // firmware 0059: controllers, after the version reply
+            "get APPINTERNAL2/DUMMY/FINISHED",
+            "set METER/TOTAL",
+        };
+        int at = -1;
+        for (const QString &step : order) {
+            int found = -1;
+            for (int i = at + 1; i < w.size(); ++i) {
+                if (w.at(i).startsWith(step)) {
+                    found = i;
+                    break;
+                }
+            }
+            QVERIFY2(found > at, qPrintable(QStringLiteral("%1 missing or out of order").arg(step)));
+            at = found;
+        }
+        QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-1")), QStringLiteral("pass"));
+    }
+
+    void failedLogins_data()
+    {
+        QTest::addColumn<QString>("modelName");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("wrongModelName") << "\"QR-T2400\"" << "pass" << false;
+        QTest::newRow("modelNameWithoutQuotes") << "QR-T2408" << "pass" << false;
+        QTest::newRow("wrongPassword") << "\"QR-T2408\"" << "bad" << false;
+        QTest::newRow("refusedConnection") << "\"QR-T2408\"" << "pass" << true;
+    }
+    void failedLogins()
+    {
+        QFETCH(QString, modelName);
+        QFETCH(QString, password);
+        QFETCH(bool, refuse);
+        unit->setParameter(QStringLiteral("DEVICE/NAME"), modelName);
+        if (refuse) {
+            const QString addr = unit->address();
+            delete unit;
+            unit = new FakeUnit;
+            o->comm.loginRequest(addr, password, QStringLiteral("uuid-1"));
+            QTRY_COMPARE_WITH_TIMEOUT(o->comm.loginState(), int(LoginFailed), TestWait::reply);
+        } else {
+            QVERIFY(login(password));
+            QCOMPARE(o->comm.loginState(), int(LoginFailed));
+        }
+        QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-1")), QString());
+        if (!refuse)
+            QCOMPARE(o->protocol.state(), int(ProtocolIdle));
+    }
+
+    void lowerCaseModelNameAccepted()
+    {
+        unit->setParameter(QStringLiteral("DEVICE/NAME"), QStringLiteral("\"qr-t2408\""));
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+    }
+
+    void loadTimeoutFailsLogin()
+    {
+        unit->echoBarrier = false;
+        o->comm.setLoadTimeout(300);
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoginFailed));
+        QCOMPARE(o->protocol.state(), int(ProtocolIdle));
+    }
+
+    void versionFlags_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("group4");
+        QTest::addColumn<bool>("controller");
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("v0059groups") << "V1.00B0059" << true << true << false << false;
+        QTest::newRow("v0058controllers") << "V1.00B0058" << false << true << false << false;
+        QTest::newRow("v0057controllers") << "V1.00B0057" << false << true << false << false;
+        QTest::newRow("v0056none") << "V1.00B0056" << false << false << false << false;
+        QTest::newRow("notANumberReadsZero") << "V1.00BXYZW" << false << false << false << false;
+        QTest::newRow("minusOneClockAndLink") << "V1.00  -1" << false << false << true << true;
+    }
+    void versionFlags()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, group4);
+        QFETCH(bool, controller);
+        QFETCH(bool, clock);
+        QFETCH(bool, link);
+        o->comm.recievedData(QStringLiteral("DEVICE/VER/SYSTEM:") + version);
+        QCOMPARE(o->system.version(), version);
+        QCOMPARE(o->comm.enabledGroup4(), group4);
+        QCOMPARE(o->comm.enabledController(), controller);
+        QCOMPARE(o->comm.enabledUsboutFader(), controller);
+        QCOMPARE(o->comm.enabledClock(), clock);
+        QCOMPARE(o->comm.enabledLink(), link);
+        // Logging out clears the version without touching the flags.
+        o->comm.logoutRequest();
+        QCOMPARE(o->system.version(), QString());
+        QCOMPARE(o->comm.enabledGroup4(), group4);
+    }
+
+    void meterLinesEmitEachGroupOncePerLine()
+    {
+        QSignalSpy inPre(&o->input, SIGNAL(anlginPreMeterDataChanged()));
+        QSignalSpy usbPost(&o->input, SIGNAL(usbinPostMeterDataChanged()));
+        QSignalSpy mix(&o->mix, SIGNAL(mixMeterDataChanged()));
+        QSignalSpy out(&o->output, SIGNAL(anlgoutMeterDataAChanged()));
+        QSignalSpy usbOut(&o->output, SIGNAL(usboutMeterDataAChanged()));
+        for (const char *t : {"mix/1/meter:7FFFFFFF", "MIX/2/METER:0", "", "ANLGIN/1/METER/PRE:7FFFFFFF",
+                              "USBOUT/1/METER:1", "ANLGIN/2/METER/PRE:1", "", "OUTUSB/1/METER:1", "USBIN/1/METER/PRE:1", ""})
+            o->comm.recievedMeter(QString::fromLatin1(t));
+        QCOMPARE(mix.count(), 1);
+        QCOMPARE(inPre.count(), 1);
+        QCOMPARE(usbPost.count(), 1);
+        QCOMPARE(out.count(), 0);
+        QCOMPARE(usbOut.count(), 1);
+    }
+
+    void watchdogBlanksOnceAfterSevenSilentTicks()
+    {
+        o->comm.recievedMeter(QStringLiteral("ANLGIN/1/METER/POST:7FFFFFFF"));
+        QSignalSpy blank(&o->input, SIGNAL(anlginPostMeterDataChanged()));
+        for (int i = 0; i < 6; ++i)
+            o->comm.meterTick();
+        QCOMPARE(blank.count(), 0);
+        o->comm.meterTick();
+        QCOMPARE(blank.count(), 1);
+        for (int i = 0; i < 20; ++i)
+            o->comm.meterTick();
+        QCOMPARE(blank.count(), 1);
+    }
+
+    void meterRequestRenewedEveryThirteenthTick()
+    {
+        QVERIFY(login());
+        QTRY_VERIFY_WITH_TIMEOUT(unit->commands().contains(QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100")), TestWait::reply);
+        o->comm.requestMeter(true);
+        o->comm.setMeterFreq(50);
+        QTest::qWait(TestWait::release);
+        const int before = unit->commands().size();
+        for (int i = 0; i < 12; ++i)
+            o->comm.meterTick();
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(unit->commands().size(), before);
+        o->comm.meterTick();
+        QTRY_COMPARE_WITH_TIMEOUT(unit->commands().size(), before + 1, TestWait::reply);
+        QCOMPARE(unit->commands().last(), QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:50"));
+    }
+
+    void clockJumpLogsOut()
+    {
+        QVERIFY(login());
+        qint64 now = 1000000;
+        o->comm.setClock([&now] { return now; });
+        bool windows10 = false;
+        o->comm.setWindows10Check([&windows10] { return windows10; });
+        QSignalSpy wake(&o->comm, SIGNAL(windows10Wakeuped()));
+        QMetaObject::invokeMethod(&o->comm, "sleepCheck");
+        now += 5000;  // not more than 5 s: no logout
+        QMetaObject::invokeMethod(&o->comm, "sleepCheck");
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        now += 5001;
+        windows10 = true;
+        QMetaObject::invokeMethod(&o->comm, "sleepCheck");
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));  // the logout waits 100 ms
+        QTRY_COMPARE_WITH_TIMEOUT(o->comm.loginState(), int(LoggedOut), TestWait::reply);
+        QCOMPARE(wake.count(), 1);
+    }
+
+    void demoModeIgnoresSleepAndMeters()
+    {
+        o->comm.enableDemoMode();
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QVERIFY(o->comm.isDemoMode());
+        QCOMPARE(o->protocol.state(), int(ProtocolDemo));
+        QVERIFY(o->comm.enabledGroup4() && o->comm.enabledController() && !o->comm.enabledClock());
+        qint64 now = 0;
+        o->comm.setClock([&now] { return now; });
+        QMetaObject::invokeMethod(&o->comm, "sleepCheck");
+        now += 60000;
+        QMetaObject::invokeMethod(&o->comm, "sleepCheck");
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        o->comm.logoutRequest();
+        QVERIFY(!o->comm.isDemoMode());
+        QVERIFY(!o->input.demoMode && !o->mix.demoMode);
+    }
+
+    void transferModeSignalsOnChangeOnly()
+    {
+        QSignalSpy spy(&o->comm, SIGNAL(isTransferModeChanged()));
+        o->comm.setIsTransferMode(true);
+        o->comm.setIsTransferMode(true);
+        QCOMPARE(spy.count(), 1);
+    }
+
+
+    void tokensRouteToTheirBlock_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("reacts");
+        // Blocks whose models store these values without a signal yet are
+        // marked "~": for them the check is that no other model reacts.
+        const QList<QPair<const char *, const char *>> rows = {
+            {"anlgin/2/fader:-3.0", "input"},
+            {"USBIN/1/FADER:-3.0", "input"},
+            {"MIX/1/NAME:\"BUS\"", "mix"},
+            {"USBOUT/1/ANLGIN/1/GROUP:2", "mix"},
+            {"RECOUT/1/MIX/1/MUTE:ON", "mix"},
+            {"ANLGOUT/1/NAME:\"OUT\"", "output"},
+            {"OUTUSB/1/MUTE:ON", "output"},
+            {"OUTREC/1/NAME:\"REC\"", "output"},
+            {"AMUTING/ANNLEVEL:-20", "~aux"},
+            {"PATSW/A:5", "aux"},
+            {"TESTTONE/ENABLE:ON", "~output"},
+            {"DEVICE/SYSNAME:\"HALL B\"", "system"},
+            {"NETWORK/IP:192.0.2.9", "~system"},
+            {"REMOTE/232/BAUD:9600", "~system"},
+            {"LED/BRIGHT:3", "~system"},
+            {"PRESET/CUR:3", "preset"},
+            {"AREA/1/NAME:\"HALL\"", "~ext"},
+            {"CTRL/1/CONNECTSTS:ON", "~ext"},
+            {"DSUBIN/1/PRESET:3", "~remoteio"},
+            {"DSUBOUT/1/NAME:\"LAMP\"", "~remoteio"},
+        };
+        for (const auto &r : rows)
+            QTest::newRow(r.first) << QString::fromUtf8(r.first) << QString::fromLatin1(r.second).remove(QLatin1Char('~'))
+                                   << (r.second[0] != '~');
+    }
+    void tokensRouteToTheirBlock()
+    {
+        QFETCH(QString, token);
+        QFETCH(QString, model);
+        QFETCH(bool, reacts);
+        QMap<QString, ModelSpies *> spies;
+        const auto all = models();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            spies.insert(it.key(), new ModelSpies(it.value()));
+        o->comm.recievedData(token);
+        for (auto it = spies.begin(); it != spies.end(); ++it) {
+            if (it.key() == model)
+                QVERIFY2(!reacts || it.value()->total() > 0, qPrintable(it.key() + QStringLiteral(" did not react")));
+            else
+                QVERIFY2(it.value()->total() == 0, qPrintable(it.key() + QStringLiteral(" reacted")));
+        }
+        qDeleteAll(spies);
+    }
+
+    void malformedTokensTouchNoModel_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::newRow("noColon") << "ANLGIN/1/FADER";
+        QTest::newRow("onlyPrefix") << "ANLGIN/";
+        QTest::newRow("missingPieces") << "ANLGIN//:x";
+        QTest::newRow("unknownBlock") << "FOO/1/BAR:1";
+        QTest::newRow("empty") << "";
+    }
+    void malformedTokensTouchNoModel()
+    {
+        QFETCH(QString, token);
+        QSignalSpy fader(&o->input, SIGNAL(anlginFaderChanged(uint)));
+        o->comm.recievedData(token);
+        QCOMPARE(fader.count(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommunication)
+#include "tst_communication.moc"
