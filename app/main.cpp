@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QStyleHints>
 
 int main(int argc, char *argv[])
@@ -13,10 +12,7 @@ int main(int argc, char *argv[])
     QGuiApplication::styleHints()->setStartDragDistance(1);
     QQmlApplicationEngine engine;
     MixdeskObjects objects;
-    publishContext(engine.rootContext(), objects);
-    addApplicationFonts();
-    engine.load(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (!loadDocuments(engine, objects, QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
         return -1;
     return app.exec();
 }

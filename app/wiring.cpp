@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QtQml>
 
@@ -96,4 +97,12 @@ void addApplicationFonts()
     for (const char *f : {":/fonts/NotoSans-Bold.ttf", ":/fonts/NotoSans-Medium.ttf", ":/fonts/NotoSans-Regular.ttf",
                           ":/fonts/NotoSansJP-Bold.otf", ":/fonts/NotoSansJP-Medium.otf", ":/fonts/NotoSansJP-Regular.otf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+}
+
+bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const QUrl &document)
+{
+    publishContext(engine.rootContext(), objects);
+    addApplicationFonts();
+    engine.load(document);
+    return !engine.rootObjects().isEmpty();
 }

@@ -15,7 +15,9 @@
 #include "models/system/systemqrt2408.h"
 #include "ui/osslicenselist.h"
 
+class QQmlApplicationEngine;
 class QQmlContext;
+class QUrl;
 
 // Every long-lived object of the program, in construction order. Members are
 // destroyed in reverse order when the owner's frame ends; QML owns none.
@@ -46,3 +48,6 @@ void registerQmlTypes();
 void publishContext(QQmlContext *context, MixdeskObjects &objects);
 // Adds the bundled fonts (after the application object exists).
 void addApplicationFonts();
+// Publishes the objects, adds the fonts and loads the main document; false
+// when the document could not be loaded (no root object).
+bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const QUrl &document);

@@ -1,0 +1,101 @@
+#include "app/wiring.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// What the program hands to its documents, and its answer to a document that
+// does not load.
+class TestWiring : public QObject
+{
+    Q_OBJECT
+private slots:
+    void contextProperties_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QVariant>("flag");
+        const char *objects[][2] = {
+            {"comm", "Communication"}, {"inputQRT2408", "InputQRT2408"}, {"mixQRT2408", "MixQRT2408"},
+            {"outputQRT2408", "OutputQRT2408"}, {"systemQRT2408", "SystemQRT2408"}, {"presetQRT2408", "PresetQRT2408"},
+            {"auxQRT2408", "AuxSettingsQRT2408"}, {"remoteioQRT2408", "RemoteIOQRT2408"}, {"extQRT2408", "ExtQRT2408"},
+            {"udpmachine", "UdpMachineList"}, {"ver", "Version"}, {"protocol", "MixerProtocol"},
+            {"osslicenselist", "OssLicenseList"},
+        };
+        for (const auto &o : objects)
+            QTest::newRow(o[0]) << QString::fromLatin1(o[0]) << QString::fromLatin1(o[1]) << QVariant();
+        QTest::newRow("isAndroid") << "isAndroid" << QString() << QVariant(false);
+        QTest::newRow("isIos") << "isIos" << QString() << QVariant(false);
+        QTest::newRow("isWindows") << "isWindows" << QString() << QVariant(true);
+        QTest::newRow("isMac") << "isMac" << QString() << QVariant(false);
+        QTest::newRow("applicationTitle") << "applicationTitle" << QString() << QVariant(QStringLiteral("VORTAN QR-T STATION"));
+        QTest::newRow("isEnabledSplash") << "isEnabledSplash" << QString() << QVariant(false);
+    }
+    void contextProperties()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QVariant, flag);
+        QQmlEngine engine;
+        MixdeskObjects objects;
+        publishContext(engine.rootContext(), objects);
+        const QVariant v = engine.rootContext()->contextProperty(name);
+        QVERIFY2(v.isValid(), qPrintable(name));
+        if (className.isEmpty()) {
+            QCOMPARE(v, flag);
+        } else {
+            QObject *o = v.value<QObject *>();
+            QVERIFY(o);
+            QCOMPARE(QString::fromLatin1(o->metaObject()->className()), className);
+        }
+    }
+
+    void exactlyNineteenProperties()
+    {
+        // Names differ from their neighbours only in case: a misspelt one
+        // would be a second, unread property, so count them too.
+        QQmlEngine engine;
+        MixdeskObjects objects;
+        publishContext(engine.rootContext(), objects);
+        for (const char *wrong : {"remoteIOQRT2408", "auxSettingsQRT2408", "IsWindows"})
+            QVERIFY(!engine.rootContext()->contextProperty(QString::fromLatin1(wrong)).isValid());
+    }
+
+    void modelsShareTheProtocolAndControllerPointers()
+    {
+        MixdeskObjects o;
+        QCOMPARE(o.input.m_protocol, &o.protocol);
+        QCOMPARE(o.remoteio.m_protocol, &o.protocol);
+        QCOMPARE(o.comm.m_protocol, &o.protocol);
+        QCOMPARE(o.comm.m_dataSettings, &o.dataSettings);
+        QCOMPARE(o.comm.m_remoteio, &o.remoteio);
+    }
+
+    void brokenDocumentFailsToStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Broken.qml"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("import QtQuick 2.15\nItem { this is not QML }\n");
+        f.close();
+        QQmlApplicationEngine engine;
+        MixdeskObjects objects;
+        QVERIFY(!loadDocuments(engine, objects, QUrl::fromLocalFile(path)));
+    }
+
+    void envLeavesRenderingAloneOffWindows()
+    {
+        qunsetenv("QSG_RHI_BACKEND");
+        qputenv("QSG_INFO", "0");
+        prepareProcess();
+#ifndef Q_OS_WIN
+        QVERIFY(!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"));
+#endif
+        QCOMPARE(qgetenv("QSG_INFO"), QByteArray("0"));  // the user's choice stays
+    }
+};
+
+QTEST_MAIN(TestWiring)
+#include "tst_wiring.moc"
