@@ -10,6 +10,8 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include <memory>
+
 class Setup : public QObject
 {
     Q_OBJECT
@@ -25,13 +27,17 @@ public slots:
         // The program's own objects under its own names, offline, so every
         // setter changes the models through the echo as the unit's report would.
         registerQmlTypes();
+        // Built here, not with the Setup object: that one exists before the
+        // application object, and the objects need its event loop for timers.
+        m_owned.reset(new MixdeskObjects);
+        MixdeskObjects &objects = *m_owned;
         // Documents start discovery; here it finds no interface, so nothing is
         // ever multicast from a test outside the private network namespace.
-        m_objects.udpmachine.setInterfaceSource([] { return QList<UdpSearchInterface>(); });
-        m_objects.comm.stopSleepTimer();
-        m_objects.comm.enableDemoMode();
+        objects.udpmachine.setInterfaceSource([] { return QList<UdpSearchInterface>(); });
+        objects.comm.stopSleepTimer();
+        objects.comm.enableDemoMode();
         QQmlContext *root = engine->rootContext();
-        publishContext(root, m_objects);
+        publishContext(root, objects);
         // Stand-ins for the fader surface of the input and output models; the
         // test hosts hand them to the popups under the models' names.
         root->setContextProperty(QStringLiteral("fakeInputFaders"), &m_inputFaders);
@@ -39,7 +45,7 @@ public slots:
     }
 
 private:
-    MixdeskObjects m_objects;
+    std::unique_ptr<MixdeskObjects> m_owned;
     FakeInputFaders m_inputFaders;
     FakeOutputFaders m_outputFaders;
 };
