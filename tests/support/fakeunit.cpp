@@ -14,12 +14,21 @@ FakeUnit::~FakeUnit() = default;
 
 bool FakeUnit::listen(quint16 port)
 {
-    return m_server->listen(QHostAddress::LocalHost, port);
+    return listen(QHostAddress::LocalHost, port);
+}
+
+bool FakeUnit::listen(const QHostAddress &address, quint16 port)
+{
+    return m_server->listen(address, port);
 }
 
 quint16 FakeUnit::port() const { return m_server->serverPort(); }
 
-QString FakeUnit::address() const { return QStringLiteral("127.0.0.1:%1").arg(port()); }
+QString FakeUnit::address() const
+{
+    const QHostAddress a = m_server->isListening() ? m_server->serverAddress() : QHostAddress(QHostAddress::LocalHost);
+    return QStringLiteral("%1:%2").arg(a.toString()).arg(port());
+}
 
 void FakeUnit::setParameter(const QString &path, const QString &value) { m_store.insert(path.toUpper(), value); }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QHostAddress;
 class QTcpServer;
 class QTcpSocket;
 
@@ -37,8 +38,11 @@ public:
     ~FakeUnit() override;
 
     bool listen(quint16 port = 0);  ///< 127.0.0.1, ephemeral port by default
+    // On another local address; inside scripts/netns-run.sh only, where the
+    // unit's side of the private network (MIXDESK_NETNS_UNIT) exists.
+    bool listen(const QHostAddress &address, quint16 port);
     quint16 port() const;
-    QString address() const;        ///< "127.0.0.1:<port>"
+    QString address() const;        ///< "<listening address>:<port>", "127.0.0.1:<port>" by default
 
     QString password = QStringLiteral("pass");
     QString prompt = QStringLiteral("Enter Password");

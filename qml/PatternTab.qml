@@ -1,0 +1,17 @@
+import QtQuick 2.15
+
+// Stands in for the pattern tab until its screen is built: the main window's loader
+// creates it like the real document.
+Item {
+    width: 1184
+    height: 666
+
+    Text {
+        anchors.centerIn: parent
+        text: "パターン設定"
+        font.family: "Noto Sans JP"
+        font.pixelSize: 24
+        font.bold: true
+        color: "#464646"
+    }
+}
