@@ -308,32 +308,23 @@ void UdpMachineList::sendSearch(int tick)
 
 void UdpMachineList::ageNodes()
 {
-    QStringList removed;
-    lock();
-    for (auto it = m_nodeList.begin(); it != m_nodeList.end();) {
-        UdpMachineNode *node = *it;
-        // ">=": deleteIp also counts, so a count can pass the limit between rounds.
-        if (++node->m_count >= missedSearchLimit) {
-            removed.append(makeDeleteJson(node));
-            delete node;
-            it = m_nodeList.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    unlock();
-    for (const QString &text : qAsConst(removed))
-        removeNode(text);
+    // ">=": deleteIp also counts, so a count can pass the limit between rounds.
+    countMissAndDrop([](const UdpMachineNode *node) { return node->m_count >= missedSearchLimit; });
 }
 
 void UdpMachineList::deleteIp(QString ip)
+{
+    countMissAndDrop([&ip](const UdpMachineNode *node) { return !ip.isEmpty() && node->m_ipaddr == ip; });
+}
+
+void UdpMachineList::countMissAndDrop(const std::function<bool(const UdpMachineNode *)> &drop)
 {
     QStringList removed;
     lock();
     for (auto it = m_nodeList.begin(); it != m_nodeList.end();) {
         UdpMachineNode *node = *it;
         ++node->m_count;
-        if (!ip.isEmpty() && node->m_ipaddr == ip) {
+        if (drop(node)) {
             removed.append(makeDeleteJson(node));
             delete node;
             it = m_nodeList.erase(it);
@@ -342,6 +333,7 @@ void UdpMachineList::deleteIp(QString ip)
         }
     }
     unlock();
+    // Told after the mutex is released, so a receiver may call back into the list.
     for (const QString &text : qAsConst(removed))
         removeNode(text);
 }

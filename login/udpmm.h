@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // How discovery nodes report to the list that holds them.
 class UdpCB
 {
@@ -120,6 +122,8 @@ private:
     void refreshInterfaces();
     void sendSearch(int tick);
     void ageNodes();
+    // Counts one more missed search on every node and drops those `drop` picks.
+    void countMissAndDrop(const std::function<bool(const UdpMachineNode *)> &drop);
 
     QList<UdpMachineNode *> m_nodeList;
     QMutex m_nodeMutex;
