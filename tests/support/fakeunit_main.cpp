@@ -24,8 +24,11 @@ int main(int argc, char **argv)
 
     FakeUnit unit;
     unit.password = parser.value(passOpt);
-    if (!unit.listen(parser.value(portOpt).toUShort())) {
-        QTextStream(stderr) << "fakeunit: cannot listen on 127.0.0.1:" << parser.value(portOpt) << "\n";
+    unit.loadUnitState();
+    // With --ssdp the unit answers on the address it announces.
+    const QHostAddress host = parser.isSet(ssdpOpt) ? QHostAddress(parser.value(ssdpOpt)) : QHostAddress(QHostAddress::LocalHost);
+    if (!unit.listen(host, parser.value(portOpt).toUShort())) {
+        QTextStream(stderr) << "fakeunit: cannot listen on " << host.toString() << ":" << parser.value(portOpt) << "\n";
         return 1;
     }
     QTextStream(stdout) << "fakeunit: listening on " << unit.address() << "\n";
