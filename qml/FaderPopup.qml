@@ -19,6 +19,7 @@ Item {
 
     // Set by FaderUsbPopup: the USB input or output instead of an analog one.
     property bool _usb: false
+    property bool _showing: false
     readonly property int _inputFaderCount: 12
     readonly property int _outputFaderCount: 2
     // OUT 3-4 and the USB channels follow the unit's rotary knob law; knob,
@@ -68,8 +69,13 @@ Item {
     }
 
     // Show the model's level; a muted output keeps its knob at the bottom.
+    // What the fader reports while it takes the model's value is not an edit:
+    // the model may write a level in another form ("-120.0" shown as minus
+    // infinity), and sending that back would change the unit on opening.
     function _showModel() {
+        _showing = true
         fader.set_dB = _faders[chNo]
+        _showing = false
         if (_muted())
             _park()
     }
@@ -90,7 +96,7 @@ Item {
     // an output only while the knob is held, so parking it for a mute, model
     // echoes and arrow keys send nothing.
     function _send(text) {
-        if (!isIn && !fader.faderPressed)
+        if (_showing || (!isIn && !fader.faderPressed))
             return
         var value = text === "-inf." ? "-INF" : text
         if (_usb) {

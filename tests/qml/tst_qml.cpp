@@ -2,7 +2,6 @@
 // compiled into the resources (qrc:/), with real C++ objects published as
 // context properties the way the program publishes them.
 #include "app/wiring.h"
-#include "fakefadermodels.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -38,16 +37,10 @@ public slots:
         objects.comm.enableDemoMode();
         QQmlContext *root = engine->rootContext();
         publishContext(root, objects);
-        // Stand-ins for the fader surface of the input and output models; the
-        // test hosts hand them to the popups under the models' names.
-        root->setContextProperty(QStringLiteral("fakeInputFaders"), &m_inputFaders);
-        root->setContextProperty(QStringLiteral("fakeOutputFaders"), &m_outputFaders);
     }
 
 private:
     std::unique_ptr<MixdeskObjects> m_owned;
-    FakeInputFaders m_inputFaders;
-    FakeOutputFaders m_outputFaders;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(mixdesk_qml, Setup)
