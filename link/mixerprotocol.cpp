@@ -308,6 +308,9 @@ void MixerProtocol::clearSending()
 
 void MixerProtocol::logout()
 {
+    // A login the user has left must not report a time-out later on, which
+    // would mark the program's login as failed while nobody is logging in.
+    m_connectTimer.stop();
     m_ackTimer.stop();
     m_socket.close();
     m_sendQueue.clear();

@@ -288,6 +288,18 @@ private slots:
         QCOMPARE(err.at(0).at(0).toString(), QString());
     }
 
+    void logoutEndsTheConnectTimeout()
+    {
+        QVERIFY(s.start(false));
+        s.unit->setFault(FakeUnit::Fault::Silence);
+        QSignalSpy err(s.protocol, SIGNAL(errorConnectedToServer(QString)));
+        s.protocol->connectToServer(s.unit->address(), QStringLiteral("pass"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.unit->hasClient(), TestWait::reply);
+        s.protocol->logout();
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(err.count(), 0);
+    }
+
     void refusedConnectionReports()
     {
         QVERIFY(s.start(false));
