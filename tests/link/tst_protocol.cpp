@@ -111,25 +111,10 @@ private slots:
 
     void loginSuccessfulDropsRestOfRead()
     {
+        // The unit stays quiet, so the test writes the login lines itself and
+        // can put more lines into the same read as the success line.
         QVERIFY(s.start(false));
-        s.unit->prompt = QStringLiteral("Enter Password");
-        // Make the unit bundle extra lines after its success line.
-        connect(s.unit, &FakeUnit::lineReceived, s.unit, [this](const QString &line) {
-            if (line == QLatin1String("pass"))
-                s.unit->sendRaw("NOTIFY A/1:X\r\n");
-        });
-        s.unit->outcome = FakeUnit::LoginOutcome::Fail;  // so the unit itself stays quiet after the password
-        QSignalSpy valueSpy(s.protocol, SIGNAL(readyRead(QString)));
-        QSignalSpy failedSpy(s.protocol, SIGNAL(passwordFailed()));
-        s.protocol->connectToServer(s.unit->address(), QStringLiteral("pass"));
-        QTRY_COMPARE_WITH_TIMEOUT(failedSpy.count(), 1, TestWait::reply);
-        QTest::qWait(TestWait::quiet);
-        // "NOTIFY" then "Login Failed" may arrive in one read or two; either way the
-        // failed login ends handling, and the real check is below with success.
-        s.stop();
-
-        QVERIFY(s.start(false));
-        QSignalSpy values2(s.protocol, SIGNAL(readyRead(QString)));
+        QSignalSpy values(s.protocol, SIGNAL(readyRead(QString)));
         s.unit->setFault(FakeUnit::Fault::Silence);
         s.protocol->connectToServer(s.unit->address(), QStringLiteral("pass"));
         QTRY_VERIFY_WITH_TIMEOUT(s.unit->hasClient() && s.unit->received().size() == 1, TestWait::reply);
@@ -138,7 +123,7 @@ private slots:
         s.unit->sendRaw("Login Successful\r\nNOTIFY A/1:X\r\n");
         QTRY_COMPARE_WITH_TIMEOUT(s.protocol->state(), int(ProtocolLoggedIn), TestWait::reply);
         QTest::qWait(TestWait::quiet);
-        QCOMPARE(values2.count(), 0);
+        QCOMPARE(values.count(), 0);  // the NOTIFY after the success line was dropped
         QTRY_COMPARE_WITH_TIMEOUT(s.unit->received().value(2), QStringLiteral("get device/name CID:") + FakeUnit::cidOf(s.unit->received().value(2)), TestWait::reply);
     }
 
