@@ -63,6 +63,14 @@ MixerProtocol::MixerProtocol(QObject *parent) : QObject(parent), m_socket(this),
     codec = QTextCodec::codecForName("UTF-8");
 }
 
+MixerProtocol::~MixerProtocol()
+{
+    // The socket is destroyed after every other member; its disconnected()
+    // must not reach a slot of this half-destroyed object.
+    disconnect(&m_socket, nullptr, this, nullptr);
+    m_socket.abort();
+}
+
 void MixerProtocol::connectToServer(const QString &address, const QString &password)
 {
     const QStringList parts = address.split(QLatin1Char(':'));
@@ -182,7 +190,9 @@ void MixerProtocol::handleLine(const QString &line)
             emit readyReadMeter(tokens.at(i));
         emit readyReadMeter(QString());
     } else if (kind == QLatin1String("NG")) {
-        if (!m_lastCommand.isEmpty()) {
+        // Only the command still waiting for its answer is repeated; never in
+        // the middle of a transfer, whose lines carry no numeric tag.
+        if (!m_lastCommand.isEmpty() && m_transfer == TransferIdle) {
             const QString again = m_lastCommand;
             m_lastCommand.clear();  // at most one repetition
             writeCommand(again);
@@ -198,8 +208,10 @@ void MixerProtocol::acknowledge(const QString &line)
         return;
     bool ok = false;
     const uint n = line.mid(at + 5).toUInt(&ok, 10);
-    if (ok && n == m_lastCid)
+    if (ok && n == m_lastCid) {
+        m_lastCommand.clear();  // answered: a later "NG" is not about it
         m_ackTimer.start(m_timeouts.releaseMs);
+    }
 }
 
 void MixerProtocol::set(QString &text)

@@ -44,6 +44,7 @@ class MixerProtocol : public QObject
     Q_OBJECT
 public:
     explicit MixerProtocol(QObject *parent = nullptr);
+    ~MixerProtocol() override;
 
     void connectToServer(const QString &address, const QString &password);
 

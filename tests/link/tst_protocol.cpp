@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -230,6 +231,31 @@ private slots:
         const QStringList raw = s.unit->received();
         QCOMPARE(s.unit->commands().mid(1), (QStringList{"set A/1/M:ON", "set A/1/M:ON"}));
         QVERIFY(FakeUnit::cidOf(raw.at(raw.size() - 1)) != FakeUnit::cidOf(raw.at(raw.size() - 2)));  // a new tag
+    }
+
+    void ngAfterAcknowledgementRepeatsNothing()
+    {
+        QVERIFY(s.start());
+        s.protocol->set(QStringLiteral("PRESET/LOAD:3"));
+        QVERIFY(waitCommands(2));
+        QTest::qWait(TestWait::release);  // acknowledged
+        s.unit->sendRaw("NG\r\n");
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(s.unit->commands(), (QStringList{"get device/name", "set PRESET/LOAD:3"}));
+    }
+
+    void destroyedWhileConnectedEmitsNothing()
+    {
+        QVERIFY(s.start());
+        s.unit->setFault(FakeUnit::Fault::Silence);
+        s.protocol->exportFile(QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("never.qrtsys"))));
+        QTRY_COMPARE_WITH_TIMEOUT(s.protocol->transferState(), int(TransferExportStarting), TestWait::reply);
+        QSignalSpy failed(s.protocol, SIGNAL(notify_export_failed()));
+        QSignalSpy err(s.protocol, SIGNAL(errorConnectedToServer(QString)));
+        delete s.protocol;
+        s.protocol = nullptr;
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(err.count(), 0);
     }
 
     void ackIsTheCidThatEndsTheLine()
