@@ -198,6 +198,7 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: popup._trimShown
+                textFormat: Text.PlainText  // the trim as the unit reported it
                 color: "white"
                 font.family: "Noto Sans"
                 font.pixelSize: 20
