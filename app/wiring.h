@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/communication.h"
+#include "control/communication.h"
 #include "link/datasettings.h"
 #include "link/mixerprotocol.h"
 #include "link/version.h"

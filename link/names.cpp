@@ -2,18 +2,20 @@
 
 #include <QTextCodec>
 
-void truncateUtf8(QByteArray &bytes)
+void truncateUtf8(QByteArray &bytes, int limit)
 {
-    if (bytes.size() <= 96)
+    if (limit < 0 || bytes.size() <= limit)
         return;
-    bytes.truncate(97);
+    // Keep one byte more than fits, drop the continuation bytes of a split
+    // character, then the byte that did not fit (a lead byte or the extra one).
+    bytes.truncate(limit + 1);
     while (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0xC0) == 0x80)
         bytes.chop(1);
     if (!bytes.isEmpty())
         bytes.chop(1);
 }
 
-QString quotedNameValue(QTextCodec *codec, const QString &name)
+QString quotedNameValue(QTextCodec *codec, const QString &name, int limit)
 {
     QString clean;
     clean.reserve(name.size());
@@ -23,7 +25,7 @@ QString quotedNameValue(QTextCodec *codec, const QString &name)
         clean.append(c);
     }
     QByteArray bytes = codec->fromUnicode(clean);
-    if (bytes.size() > 96)
-        truncateUtf8(bytes);
+    if (bytes.size() > limit)
+        truncateUtf8(bytes, limit);
     return QLatin1Char('"') + codec->toUnicode(bytes) + QLatin1Char('"');
 }

@@ -1,4 +1,4 @@
-#include "link/communication.h"
+#include "control/communication.h"
 
 #include "link/appstrings.h"
 #include "link/datasettings.h"

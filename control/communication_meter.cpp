@@ -1,4 +1,4 @@
-#include "link/communication.h"
+#include "control/communication.h"
 
 #include "link/mixerprotocol.h"
 #include "models/input/inputqrt2408.h"
