@@ -8,7 +8,6 @@ import "EqGraphParams.js" as EqGraphParams
 // therefore 611 positions times six table look-ups, cheap enough for every
 // pointer move of a handle drag. The item keeps no state but its inputs.
 Canvas {
-
     property real gain1: 0
     property int freq1: 1000
     property int q1: 0
