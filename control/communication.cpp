@@ -249,8 +249,13 @@ void Communication::onVersionChanged()
     const QString version = m_system->version();
     if (version.isEmpty())
         return;
+    // The version is kept as the unit reports it; a quoted report
+    // ("\"V1.00B0059\"") still carries its build number in the last four
+    // characters before the closing quote.
+    QString digits = version;
+    digits.remove(QLatin1Char('"'));
     bool ok = false;
-    int n = version.right(4).trimmed().toInt(&ok, 10);
+    int n = digits.right(4).trimmed().toInt(&ok, 10);
     if (!ok)
         n = 0;
 

@@ -185,6 +185,7 @@ private slots:
         QTest::newRow("v0056none") << "V1.00B0056" << false << false << false << false;
         QTest::newRow("notANumberReadsZero") << "V1.00BXYZW" << false << false << false << false;
         QTest::newRow("minusOneClockAndLink") << "V1.00  -1" << false << false << true << true;
+        QTest::newRow("quotedReadsBeforeTheQuote") << "\"V1.00B0059\"" << true << true << false << false;
     }
     void versionFlags()
     {
@@ -323,9 +324,10 @@ private slots:
             {"PATSW/A:5", "aux"},
             {"TESTTONE/ENABLE:ON", "~output"},
             {"DEVICE/SYSNAME:\"HALL B\"", "system"},
-            {"NETWORK/IP:192.0.2.9", "~system"},
-            {"REMOTE/232/BAUD:9600", "~system"},
-            {"LED/BRIGHT:3", "~system"},
+            {"NETWORK/IP:192.0.2.9", "system"},
+            {"REMOTE/232/BAUD:9600", "system"},
+            {"LED/BRIGHT:3", "system"},
+            {"CLOCK/DST/ENABLE:ON", "system"},
             {"PRESET/CUR:3", "preset"},
             {"AREA/1/NAME:\"HALL\"", "~ext"},
             {"CTRL/1/CONNECTSTS:ON", "~ext"},

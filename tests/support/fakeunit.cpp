@@ -95,7 +95,9 @@ void FakeUnit::onReadyRead()
 {
     if (!m_client)
         return;
-    m_buffer += m_client->readAll();
+    const QByteArray bytes = m_client->readAll();
+    m_receivedBytes += bytes;
+    m_buffer += bytes;
     while (m_client) {
         // An import chunk carries raw bytes that may hold CR and LF.
         const int chunk = m_loggedIn ? takeImportChunk() : 0;

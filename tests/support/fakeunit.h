@@ -65,7 +65,9 @@ public:
     QStringList received() const { return m_received; }
     // Commands (lines after login) with their " CID:<n>" tag removed.
     QStringList commands() const;
-    void clearReceived() { m_received.clear(); m_commandStart = 0; }
+    // Every byte received from every client, line ends included, as it came.
+    QByteArray receivedBytes() const { return m_receivedBytes; }
+    void clearReceived() { m_received.clear(); m_receivedBytes.clear(); m_commandStart = 0; }
     bool loggedIn() const { return m_loggedIn; }
     bool hasClient() const { return m_client != nullptr; }
 
@@ -107,4 +109,5 @@ private:
     QMap<QString, QString> m_store;
     QSet<int> m_faults;
     QStringList m_received;
+    QByteArray m_receivedBytes;
 };
