@@ -1,22 +1,16 @@
 #include "modeltest.h"
 #include "models/preset/presetqrt2408.h"
+#include "models/system/areapasswords.h"
+#include "validimage.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
-namespace {
+namespace B = OfflineModePresetBlock;
 
-// The image bytes of a file, with the checksums made valid again after a test changed it.
-QByteArray withChecksums(QByteArray image)
-{
-    for (int b = 0; b < OfflineModeImage::blockCount; ++b) {
-        const qint32 sum = OfflineModeImage::blockChecksum(image, b);
-        qToLittleEndian<qint32>(sum, image.data() + b * PresetBlock::size + PresetBlock::checksum);
-    }
-    return image;
-}
+namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -175,17 +169,17 @@ private slots:
         QCOMPARE(names.count(), 1);
         const OfflineModeImage &img = m.offlineImage();
         QCOMPARE(img.bytes().size(), 131072);
-        const QByteArray block0 = img.bytes().left(PresetBlock::size);
+        const QByteArray block0 = img.bytes().left(B::size);
         for (int b = 1; b < 16; ++b)
-            QCOMPARE(img.bytes().mid(b * PresetBlock::size, PresetBlock::size), block0);
-        QCOMPARE(img.name(0, PresetBlock::modelName), QString("QR-T2408"));
-        QCOMPARE(img.s32(0, PresetBlock::formatMark), 36);
-        QCOMPARE(img.s32(0, PresetBlock::dataVersion), 3);
-        QCOMPARE(img.s32(0, PresetBlock::checksum), 0);
-        QCOMPARE(img.name(0, PresetBlock::outputName + 72 * 3), QString("Out4"));
-        QCOMPARE(img.s16(0, PresetBlock::aMutingLevel), qint16(-180));
-        QCOMPARE(img.u8(0, PresetBlock::patternSw + 3), quint8(4));
-        QCOMPARE(img.bytes().mid(3992 + 72, 16), QByteArray(16, '\0'));  // no built-in area password
+            QCOMPARE(img.bytes().mid(b * B::size, B::size), block0);
+        QCOMPARE(img.name(0, B::modelName), QString("QR-T2408"));
+        QCOMPARE(img.s32(0, B::formatMark), 36);
+        QCOMPARE(img.s32(0, B::dataVersion), 3);
+        QCOMPARE(img.s32(0, B::checksum), 0);
+        QCOMPARE(img.name(0, B::outputName + 72 * 3), QString("Out4"));
+        QCOMPARE(img.s16(0, B::aMutingLevel), qint16(-180));
+        QCOMPARE(img.u8(0, B::patternSw + 3), quint8(4));
+        QCOMPARE(img.bytes().mid(3992 + 72, 14), areaDemoPassword(1).toLatin1() + '\0');  // a placeholder, no real password
     }
 
     void exportThenImportRoundTrip()
@@ -201,10 +195,10 @@ private slots:
         const QByteArray file = readFile(path);
         QCOMPARE(file.size(), 131072);
         for (int b = 0; b < 16; ++b)
-            QCOMPARE(OfflineModeImage::readS32(file, b * PresetBlock::size + PresetBlock::checksum), OfflineModeImage::blockChecksum(file, b));
-        QCOMPARE(o.preset.offlineImage().name(1, PresetBlock::presetName), QString("Two"));
-        QCOMPARE(o.preset.offlineImage().u8(5, PresetBlock::patternSw), quint8(9));
-        QCOMPARE(o.preset.offlineImage().name(0, PresetBlock::systemName), QString("Hall"));
+            QCOMPARE(OfflineModeImage::readS32(file, b * B::size + B::checksum), OfflineModeImage::blockChecksum(file, b));
+        QCOMPARE(o.preset.offlineImage().name(1, B::presetName), QString("Two"));
+        QCOMPARE(o.preset.offlineImage().u8(5, B::patternSw), quint8(9));
+        QCOMPARE(o.preset.offlineImage().name(0, B::systemName), QString("Hall"));
 
         Offline back;
         QSignalSpy old(&back.preset, &PresetQRT2408::loadOldSystemData);
@@ -245,11 +239,9 @@ private slots:
         QFETCH(QString, oldVersion);
         QTemporaryDir dir;
         const QString path = dir.filePath("in.qrtsys");
-        Offline source;
-        QVERIFY(source.preset.exportOfflineModePreset(QUrl::fromLocalFile(path), &source.aux, nullptr, nullptr, &source.system));
-        QByteArray bytes = readFile(path);
+        QByteArray bytes = validImage();
         const auto setVersion = [&](qint32 v) {
-            qToLittleEndian<qint32>(v, bytes.data() + PresetBlock::dataVersion);
+            qToLittleEndian<qint32>(v, bytes.data() + B::dataVersion);
             bytes[7169] = 1;  // where versions 1 and 2 keep the wall-controller power
             bytes = withChecksums(bytes);
         };
@@ -280,10 +272,10 @@ private slots:
             QCOMPARE(o.preset.presetName().at(0), QString("Before"));
             return;
         }
-        QCOMPARE(o.preset.offlineImage().s32(15, PresetBlock::dataVersion), 3);
+        QCOMPARE(o.preset.offlineImage().s32(15, B::dataVersion), 3);
         if (!oldVersion.isEmpty()) {
             // Every block takes block 0's old wall-controller power.
-            QCOMPARE(o.preset.offlineImage().u8(9, PresetBlock::wallContPower), quint8(1));
+            QCOMPARE(o.preset.offlineImage().u8(9, B::wallContPower), quint8(1));
             QVERIFY(o.echo.contains("DEVICE/CONTROL/PWR:ON"));
         }
     }
