@@ -145,7 +145,7 @@ std::vector<FactoryRange> factoryRanges()
 QByteArray factoryImage()
 {
     PresetQRT2408 m;
-    m.setDemoModeData();
+    m.setOfflineFactoryDefaults();
     return m.offlineImage().bytes();
 }
 
