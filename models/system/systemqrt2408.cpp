@@ -419,6 +419,11 @@ void SystemQRT2408::setNetwork(QString ip, QString sub, QString gateway, bool dh
                     + p(k.gate, plain(gateway)) + QLatin1Char(' ') + p(k.dhcpEnable, onOff(dhcp)));
 }
 
+void SystemQRT2408::setDhcp(bool b)
+{
+    m_protocol->set(path(networkKeywords.block, networkKeywords.dhcpEnable) + QLatin1Char(':') + onOff(b));
+}
+
 void SystemQRT2408::setNetwork(QString ip, QString sub, QString gateway, bool dhcp, QString primary,
                                QString secondary, bool dns)
 {

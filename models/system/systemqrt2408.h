@@ -141,6 +141,9 @@ public:
     Q_INVOKABLE void setPassword(QString s);     ///< quoted, cut to 20 bytes
     // Every address field is sent, also with DHCP on.
     Q_INVOKABLE void setNetwork(QString ip, QString sub, QString gateway, bool dhcp);
+    // The address mode alone: switching to DHCP leaves the static address,
+    // mask and gateway the unit keeps as they are.
+    Q_INVOKABLE void setDhcp(bool b);
     // The DNS servers are sent only when automatic DNS is off.
     Q_INVOKABLE void setNetwork(QString ip, QString sub, QString gateway, bool dhcp, QString primary,
                                 QString secondary, bool dns);

@@ -411,6 +411,8 @@ private slots:
             {"set NETWORK/IP:192.0.2.5 NETWORK/SUB:255.255.255.0 NETWORK/GATE:192.0.2.1 NETWORK/DHCP/ENABLE:OFF"});
         row("networkLosesCrLf", [](SystemQRT2408 &m) { m.setNetwork("192.0.2.5\r\n", "255.0.0.0\n", "\r192.0.2.1", false); },
             {"set NETWORK/IP:192.0.2.5 NETWORK/SUB:255.0.0.0 NETWORK/GATE:192.0.2.1 NETWORK/DHCP/ENABLE:OFF"});
+        row("dhcpAloneOn", [](SystemQRT2408 &m) { m.setDhcp(true); }, {"set NETWORK/DHCP/ENABLE:ON"});
+        row("dhcpAloneOff", [](SystemQRT2408 &m) { m.setDhcp(false); }, {"set NETWORK/DHCP/ENABLE:OFF"});
         row("networkAutoDnsLeavesServersOut",
             [](SystemQRT2408 &m) { m.setNetwork("192.0.2.5", "255.255.255.0", "192.0.2.1", true, "192.0.2.53", "192.0.2.54", true); },
             {"set NETWORK/IP:192.0.2.5 NETWORK/SUB:255.255.255.0 NETWORK/GATE:192.0.2.1 NETWORK/DHCP/ENABLE:ON "
@@ -502,6 +504,13 @@ private slots:
         row("wallContPower", [](SystemQRT2408 &m) { m.setWallContPower(true); }, "wallContPower", true);
         row("refLevel", [](SystemQRT2408 &m) { m.setRefLevel(4); }, "refLevel", 4);
         row("networkStatic", [](SystemQRT2408 &m) { m.setNetwork("192.0.2.5", "255.0.0.0", "192.0.2.1", false); }, "dhcp", false);
+        row("dhcpAloneKeepsStaticAddress",
+            [](SystemQRT2408 &m) {
+                m.setNetwork("192.0.2.5", "255.0.0.0", "192.0.2.1", false);
+                m.setDhcp(true);
+            },
+            "manualIp", "192.0.2.5");
+        row("dhcpAloneSwitchesMode", [](SystemQRT2408 &m) { m.setDhcp(false); }, "dhcp", false);
         row("networkDnsServer",
             [](SystemQRT2408 &m) { m.setNetwork("192.0.2.5", "255.0.0.0", "192.0.2.1", false, "192.0.2.53", "", false); },
             "dnsPrimary", "192.0.2.53");
