@@ -261,8 +261,6 @@ Item {
         function onCurrentPresetChanged() { blocktab.initialize() }
     }
 
-    onSelPresetChanged: window.selPreset = selPreset
-
     Rectangle {
         anchors.fill: parent
         color: "#2E2E2E"

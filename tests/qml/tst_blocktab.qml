@@ -432,6 +432,9 @@ TestWindow {
 
         function test_patternButtonLoadsAssignedPreset(data) {
             setPatterns(5, 9, 12, 16)
+            // The window's selection is the pattern tab's memory 0-15, not a
+            // pattern button.
+            window.selPreset = 7
             comm.recievedData("PRESET/" + data.preset + "/NAME:\"Scene " + data.preset + "\"")
             comm.recievedData("PRESET/CUR:1")
             var pattern = child(tab, "pattern" + data.tag)
@@ -441,7 +444,7 @@ TestWindow {
             mouseClick(child(pattern, "letterButton"))
             compare(presetQRT2408.currentPreset, data.preset, "offline the image's block is loaded")
             compare(tab.selPreset, data.index)
-            compare(window.selPreset, data.index)
+            compare(window.selPreset, 7)
             compare(window.currentPresetName, "Scene " + data.preset)
             compare(pattern.lit, true)
             compare(String(child(pattern, "letterButton").base), "#22a1ff")
