@@ -124,7 +124,8 @@ LoginHost {
         function test_passwordCharacters_data() {
             return [
                 { tag: "letters and digits", text: "Az09", accepted: true },
-                { tag: "blank and marks ! to /", text: " !\"#$%&'()*+,-./", accepted: true },
+                { tag: "blank and marks ! to / but the double quote", text: " !#$%&'()*+,-./", accepted: true },
+                { tag: "double quote", text: "a\"b", accepted: false },
                 { tag: "; = @ [ ] ^ _ ` { } ~", text: ";=@[]^_`{}~", accepted: true },
                 { tag: "carriage return", text: "ab\rcd", accepted: false },
                 { tag: "line feed", text: "ab\ncd", accepted: false },
