@@ -9,7 +9,7 @@ Rectangle {
     property Item tab
 
     readonly property int _threshold: Number(tab.compValue("Threshold")) || 0
-    readonly property string _ratio: tab._text(tab.compValue("Ratio"))
+    readonly property string _ratio: tab.textOf(tab.compValue("Ratio"))
 
     radius: 6
     color: "#303030"
@@ -204,14 +204,14 @@ Rectangle {
             field: "Attack"
             caption: "ATTACK"
             boxColor: "#FFFE9E"
-            value: panel.tab._text(panel.tab.compValue("Attack")) + " ms"
+            value: panel.tab.textOf(panel.tab.compValue("Attack")) + " ms"
         }
         StepRow {
             objectName: "release"
             field: "Release"
             caption: "RELEASE"
             boxColor: "#FFFE9E"
-            value: panel.tab._text(panel.tab.compValue("Release")) + " ms"
+            value: panel.tab.textOf(panel.tab.compValue("Release")) + " ms"
         }
     }
 }

@@ -51,11 +51,34 @@ Item {
     // Where "COPY to" copies from: OUT 1 A/B, OUT 2 A/B, OUT 3, OUT 4.
     readonly property int eqCopyCh: currentCh < 2 ? currentCh * 2 + (eqSide === "A" ? 0 : 1) : currentCh + 2
 
+    readonly property real delayTime: ParamStep.toNumber(outputQRT2408.anlgoutDelayTime[currentCh])
+
     // ---- Oscillator and compressor side ----
 
-    readonly property bool _compOnA: !isMono || compAAndB || compIsA
+    // The side shown, and the one new values are computed from.
     readonly property string compSide: _compOnA ? "A" : "B"
-    readonly property real delayTime: ParamStep.toNumber(outputQRT2408.anlgoutDelayTime[currentCh])
+    readonly property bool compEnabled: compValue("Enable") === true
+    readonly property bool testToneEnabled: outputQRT2408["anlgoutTestTone" + compSide + "Enable"][currentCh] === true
+    // OUT 3 and 4 show side A's reduction; OUT 1 and 2 the larger of both
+    // while both sides are edited, else the edited side's.
+    readonly property real compGrValue: {
+        var a = Number(outputQRT2408.anlgoutCompAGrMeterData[currentCh])
+        var b = Number(outputQRT2408.anlgoutCompBGrMeterData[currentCh])
+        if (currentCh >= 2)
+            return a
+        if (!isMono || compAAndB)
+            return Math.max(a, b)
+        return compIsA ? a : b
+    }
+
+    // The EQ copy popup lives with the output popups and is made by name,
+    // so that the tab stands where it is not built in.
+    property QtObject eqCopyPopup: null
+    // A popup of the tab shows and the mask takes every click. The header
+    // and footer lie above the tab, so the window has to cover those.
+    readonly property bool popupShown: mask.visible
+
+    readonly property bool _compOnA: !isMono || compAAndB || compIsA
 
     width: 1184
     height: 666
@@ -70,15 +93,16 @@ Item {
         eqChCurIndex = currentCh
     }
 
-    function _text(v) { return v === undefined || v === null ? "" : String(v) }
+    // A model entry as text; a missing one (no such output) as "".
+    function textOf(v) { return v === undefined || v === null ? "" : String(v) }
 
     function _band(k) {
         var prefix = "anlgoutEq" + eqSide + k
         return {
-            gain: _text(outputQRT2408[prefix + "Gain"][currentCh]),
-            freq: _text(outputQRT2408[prefix + "Freq"][currentCh]),
+            gain: textOf(outputQRT2408[prefix + "Gain"][currentCh]),
+            freq: textOf(outputQRT2408[prefix + "Freq"][currentCh]),
             q: Number(outputQRT2408[prefix + "Q"][currentCh]) || 0,
-            type: _text(outputQRT2408[prefix + "Type"][currentCh])
+            type: textOf(outputQRT2408[prefix + "Type"][currentCh])
         }
     }
 
@@ -108,7 +132,7 @@ Item {
                 var value = outputQRT2408["anlgoutEq" + from + k + fields[f]][currentCh]
                 if (fields[f] === "Q")
                     value = EqParam.qText(value)
-                outputQRT2408["setAnlgoutEq" + to + k + fields[f]](currentCh, _text(value))
+                outputQRT2408["setAnlgoutEq" + to + k + fields[f]](currentCh, textOf(value))
             }
         }
         outputQRT2408["setAnlgoutEq" + to + "Enable"](currentCh, outputQRT2408["anlgoutEq" + from + "Enable"][currentCh] === true)
@@ -163,17 +187,14 @@ Item {
         return outputQRT2408["anlgoutComp" + compSide + field][currentCh]
     }
 
-    readonly property bool compEnabled: compValue("Enable") === true
-    readonly property bool testToneEnabled: outputQRT2408["anlgoutTestTone" + compSide + "Enable"][currentCh] === true
-
     // Exact texts only: any other ratio, "1000" among them, is infinity.
     function ratioIndex(text) {
-        var i = ratioEnum.slice(0, ratioEnum.length - 1).map(String).indexOf(_text(text))
+        var i = ratioEnum.slice(0, ratioEnum.length - 1).map(String).indexOf(textOf(text))
         return i < 0 ? ratioEnum.length - 1 : i
     }
 
     function ratioText(text) {
-        var s = _text(text)
+        var s = textOf(text)
         if (s === "1000")
             return "∞ : 1"
         var r = ParamStep.toNumber(s)
@@ -230,27 +251,15 @@ Item {
     function linkCompSides() {
         var from = compIsA ? "A" : "B", to = compIsA ? "B" : "A"
         var comp = "anlgoutComp" + from, set = "setAnlgoutComp" + to
-        outputQRT2408[set + "Attack"](currentCh, _text(outputQRT2408[comp + "Attack"][currentCh]))
-        outputQRT2408[set + "Ratio"](currentCh, _text(outputQRT2408[comp + "Ratio"][currentCh]))
-        outputQRT2408[set + "Release"](currentCh, _text(outputQRT2408[comp + "Release"][currentCh]))
+        outputQRT2408[set + "Attack"](currentCh, textOf(outputQRT2408[comp + "Attack"][currentCh]))
+        outputQRT2408[set + "Ratio"](currentCh, textOf(outputQRT2408[comp + "Ratio"][currentCh]))
+        outputQRT2408[set + "Release"](currentCh, textOf(outputQRT2408[comp + "Release"][currentCh]))
         outputQRT2408[set + "Threshold"](currentCh, Number(outputQRT2408[comp + "Threshold"][currentCh]) || 0)
         outputQRT2408[set + "Enable"](currentCh, outputQRT2408[comp + "Enable"][currentCh] === true)
         outputQRT2408["setAnlgoutTestTone" + to + "Enable"](currentCh,
                 outputQRT2408["anlgoutTestTone" + from + "Enable"][currentCh] === true)
         compAAndB = true
         compIsA = true
-    }
-
-    // OUT 3 and 4 show side A's reduction; OUT 1 and 2 the larger of both
-    // while both sides are edited, else the edited side's.
-    readonly property real compGrValue: {
-        var a = Number(outputQRT2408.anlgoutCompAGrMeterData[currentCh])
-        var b = Number(outputQRT2408.anlgoutCompBGrMeterData[currentCh])
-        if (currentCh >= 2)
-            return a
-        if (!isMono || compAAndB)
-            return Math.max(a, b)
-        return compIsA ? a : b
     }
 
     function nextLevel(direction) {
@@ -364,7 +373,7 @@ Item {
                 anchors.leftMargin: 5
                 anchors.rightMargin: 5
                 verticalAlignment: Text.AlignVCenter
-                text: eqTab._text(outputQRT2408.anlgoutName[eqTab.currentCh])
+                text: eqTab.textOf(outputQRT2408.anlgoutName[eqTab.currentCh])
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: "Noto Sans JP"
@@ -681,10 +690,6 @@ Item {
         tab: eqTab
     }
 
-    // The EQ copy popup lives with the output popups and is made by name,
-    // so that the tab stands where it is not built in.
-    property QtObject eqCopyPopup: null
-
     Component.onCompleted: {
         var component = Qt.createComponent("OutputEqParamCopyPopup.qml")
         if (component.status === Component.Ready)
@@ -705,6 +710,7 @@ Item {
 
     // While a popup of the tab is open nothing else takes a click.
     Rectangle {
+        id: mask
         objectName: "mask"
         anchors.fill: parent
         z: 10

@@ -112,6 +112,7 @@ OutputEqTabHost {
             compare(host.tab.isA, data.isA)
             compare(child("eqConfirm").visible, data.confirm)
             compare(child("mask").visible, data.confirm)
+            compare(host.tab.popupShown, data.confirm)
         }
 
         function test_sideButtonsLit() {
