@@ -16,6 +16,7 @@ TestWindow {
     property alias eqCopyPopup: eqcopy
     property alias confirmPopup: confrimpop
     property alias delayPopup: delay
+    property alias oscPopup: osc
     property alias balancePopup: balance
 
     width: 1184
@@ -40,9 +41,10 @@ TestWindow {
     // The model back to the offline defaults, every popup hidden and editing
     // side A again.
     function reset() {
-        for (var p of [outcomp, paramcopypop1, eqcopy, confrimpop, delay, balance])
+        for (var p of [outcomp, paramcopypop1, eqcopy, confrimpop, delay, osc, balance])
             p.visible = false
         outcomp.isA = true
+        osc.isA = true
         comm.enableDemoMode()
         clearSent()
     }
@@ -60,6 +62,15 @@ TestWindow {
         y: 60
         visible: false
         comppop: outcomp
+    }
+
+    OSCPopup {
+        id: osc
+        property int currentOutputNumber: 0
+        x: 238
+        y: 60
+        visible: false
+        selfPop: osc
     }
 
     DelayPopup {
@@ -110,6 +121,7 @@ TestWindow {
             outcomp.currentOutputNumber = n
             outcomp.toAAndB()
             outcomp.isA = true
+        osc.isA = true
             outputQRT2408.setAnlgoutCompAb(n, true)
             visible = false
         }
