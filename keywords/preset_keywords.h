@@ -15,6 +15,7 @@ struct PresetKeywords {
     const QString save = QStringLiteral("SAVE");
     const QString copy = QStringLiteral("COPY");
     const QString clear = QStringLiteral("CLEAR");
+    const QString clearDefault = QStringLiteral("DEFAULT");  ///< the only value CLEAR takes
     const QString name = QStringLiteral("NAME");
     const QString lock = QStringLiteral("LOCK");
     const QString lockOn = QStringLiteral("ON");

@@ -18,6 +18,16 @@ QList<QString> PresetQRT2408::presetName() const
     return QList<QString>(m_names.cbegin(), m_names.cend());
 }
 
+QList<bool> PresetQRT2408::lock() const
+{
+    return QList<bool>(m_locks.cbegin(), m_locks.cend());
+}
+
+QString PresetQRT2408::presetPath(int i, const QString &key) const
+{
+    return presetKeywords.block + QLatin1Char('/') + QString::number(i) + QLatin1Char('/') + key;
+}
+
 void PresetQRT2408::setDemoModeData()
 {
     m_currentPreset = 1;
@@ -30,6 +40,12 @@ void PresetQRT2408::setDemoModeData()
         name.clear();
     emit presetNameChanged();
     m_locks.fill(false);
+    emit lockChanged();
+    setOfflineFactoryDefaults();
+}
+
+void PresetQRT2408::setOfflineFactoryDefaults()
+{
     m_image.setFactoryDefaults();
 }
 
@@ -44,7 +60,7 @@ void PresetQRT2408::requestAllData()
     for (int first = 1; first <= presetCount; first += 8) {
         QString names;
         for (int i = first; i < first + 8; ++i)
-            names += QLatin1Char(' ') + block + QString::number(i) + QLatin1Char('/') + presetKeywords.name;
+            names += QLatin1Char(' ') + presetPath(i, presetKeywords.name);
         m_protocol->get(names);
     }
 }
@@ -86,9 +102,44 @@ void PresetQRT2408::recievedPresetData(const QString &text)
         }
     } else if (t.sectionStartsWith(1, k.lock)) {
         const uint n = t.number();
-        if (n >= 1 && n <= uint(presetCount))
-            m_locks[n - 1] = text.endsWith(k.lockOn, Qt::CaseInsensitive);
+        if (n < 1 || n > uint(presetCount))
+            return;
+        const bool on = text.endsWith(k.lockOn, Qt::CaseInsensitive);
+        if (on != m_locks[n - 1]) {
+            m_locks[n - 1] = on;
+            emit lockChanged();
+        }
     }
+}
+
+void PresetQRT2408::loadPreset(int i)
+{
+    m_protocol->set(presetKeywords.block + QLatin1Char('/') + presetKeywords.load + QLatin1Char(':') + QString::number(i));
+    m_compare = true;
+    emit compareChanged();
+}
+
+void PresetQRT2408::savePreset(int i)
+{
+    m_protocol->set(presetKeywords.block + QLatin1Char('/') + presetKeywords.save + QLatin1Char(':') + QString::number(i));
+    m_protocol->get(presetPath(i, presetKeywords.name));
+}
+
+void PresetQRT2408::copyPreset(int i, int j)
+{
+    m_protocol->set(presetPath(i, presetKeywords.copy) + QLatin1Char(':') + QString::number(j));
+    m_protocol->get(presetPath(j, presetKeywords.name));
+}
+
+void PresetQRT2408::clearPreset(int i)
+{
+    m_protocol->set(presetPath(i, presetKeywords.clear) + QLatin1Char(':') + presetKeywords.clearDefault);
+    m_protocol->get(presetPath(i, presetKeywords.name));
+}
+
+void PresetQRT2408::importPreset(QUrl file)
+{
+    m_protocol->importFile(file);
 }
 
 void PresetQRT2408::exportPreset(QUrl file)
@@ -96,9 +147,9 @@ void PresetQRT2408::exportPreset(QUrl file)
     m_protocol->exportFile(file);
 }
 
-void PresetQRT2408::importPreset(QUrl file)
+void PresetQRT2408::setPresetName(int i, QString s)
 {
-    m_protocol->importFile(file);
+    m_protocol->set(presetPath(i, presetKeywords.name) + QLatin1Char(':') + quotedNameValue(m_protocol->codec, s));
 }
 
 void PresetQRT2408::setPresetCurrentName(QString s)
@@ -107,9 +158,9 @@ void PresetQRT2408::setPresetCurrentName(QString s)
                     + quotedNameValue(m_protocol->codec, s));
 }
 
-void PresetQRT2408::loadPreset(int i)
+void PresetQRT2408::setLock(int i, bool b)
 {
-    m_protocol->set(presetKeywords.block + QLatin1Char('/') + presetKeywords.load + QLatin1Char(':') + QString::number(i));
-    m_compare = true;
-    emit compareChanged();
+    const QString path = presetPath(i, presetKeywords.lock);
+    m_protocol->set(path + QLatin1Char(':') + (b ? presetKeywords.lockOn : presetKeywords.lockOff));
+    m_protocol->get(path);
 }

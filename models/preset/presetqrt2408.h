@@ -33,6 +33,7 @@ class PresetQRT2408 : public QObject
     Q_PROPERTY(int currentPreset READ currentPreset NOTIFY currentPresetChanged FINAL)
     Q_PROPERTY(QList<QString> presetName READ presetName NOTIFY presetNameChanged FINAL)
     Q_PROPERTY(QString presetCurrentName READ presetCurrentName NOTIFY presetCurrentNameChanged FINAL)
+    Q_PROPERTY(QList<bool> lock READ lock NOTIFY lockChanged FINAL)
     Q_PROPERTY(bool compare READ compare NOTIFY compareChanged FINAL)
 
 public:
@@ -46,23 +47,43 @@ public:
     int currentPreset() const { return m_currentPreset; }  ///< 1-16, the preset last recalled
     QList<QString> presetName() const;                       ///< an empty slot reads "EMPTY" in double quotes
     QString presetCurrentName() const { return m_currentName; }
+    QList<bool> lock() const;                                ///< write lock of preset n+1 at index n
+    bool lock(int index) const { return index >= 0 && index < presetCount && m_locks[index]; }
     bool compare() const { return m_compare; }  ///< the settings still equal the last loaded preset
 
     const OfflineModeImage &offlineImage() const { return m_image; }
-    bool lock(int index) const { return index >= 0 && index < presetCount && m_locks[index]; }
 
-    // Offline start values (current preset 1, compare on, name "Preset1", the
-    // offline image at its factory content); every signal emitted. Sends nothing.
+    // Offline start values (current preset 1, compare on, name "Preset1", no
+    // names, no locks, the offline image at its factory content); every
+    // signal emitted. Sends nothing.
     void setDemoModeData();
+    // Gives all 16 blocks of the offline image the factory content.
+    void setOfflineFactoryDefaults();
     // Three "get" lines: CUR, CMP, NAME and the 16 locks, then the names of
     // presets 1-8 and 9-16 (at most 8 names per line).
     void requestAllData();
     // One reply token with "PRESET/" removed ("CUR:5", "3/NAME:\"Show\"").
     void recievedPresetData(const QString &text);
 
-    // Online: the file goes through the protocol's export or import unchanged.
-    Q_INVOKABLE void exportPreset(QUrl file);
+    // Preset numbers i and j (1-16) are passed to the unit as they are.
+    // Recalls preset i on the unit and marks the settings as equal to it.
+    Q_INVOKABLE void loadPreset(int i);
+    // Each asks for the changed preset's name again afterwards.
+    Q_INVOKABLE void savePreset(int i);
+    Q_INVOKABLE void copyPreset(int i, int j);  ///< preset i over preset j
+    Q_INVOKABLE void clearPreset(int i);
+    // Online: the file goes through the protocol's import or export unchanged.
     Q_INVOKABLE void importPreset(QUrl file);
+    Q_INVOKABLE void exportPreset(QUrl file);
+    Q_INVOKABLE void setPresetName(int i, QString s);
+    Q_INVOKABLE void setPresetCurrentName(QString s);
+    // Asks for the lock again afterwards.
+    Q_INVOKABLE void setLock(int i, bool b);
+    // Offline: replays block presetNum (0-15) of the image through the models'
+    // setters (the echo updates them) and makes it the current preset.
+    Q_INVOKABLE void loadOfflineModePreset(int presetNum, InputQRT2408 *input, OutputQRT2408 *output, MixQRT2408 *mix,
+                                           AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote, ExtQRT2408 *ext,
+                                           SystemQRT2408 *system);
     // Offline: writes the preset names, pattern switches and system name into
     // the image and the image (131072 bytes) to the local file of url. False
     // when the file could not be written; an existing file is then kept.
@@ -76,28 +97,24 @@ public:
     // image is then unchanged.
     Q_INVOKABLE bool importOfflineModePreset(QUrl url, AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote,
                                              SystemQRT2408 *system);
-    // Offline: replays block presetNum (0-15) of the image through the models'
-    // setters (the echo updates them) and makes it the current preset.
-    Q_INVOKABLE void loadOfflineModePreset(int presetNum, InputQRT2408 *input, OutputQRT2408 *output, MixQRT2408 *mix,
-                                           AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote, ExtQRT2408 *ext,
-                                           SystemQRT2408 *system);
-
-    Q_INVOKABLE void setPresetCurrentName(QString s);
-    // Recalls preset i (1-16) on the unit and marks the settings as equal to it.
-    Q_INVOKABLE void loadPreset(int i);
 
 signals:
     void currentPresetChanged();
     void presetNameChanged();
     void presetCurrentNameChanged();
+    void lockChanged();
     void compareChanged();
     // An offline import converted a file of an older data version ("1.00", "1.10").
     void loadOldSystemData(QString str);
+    // Declared for a file of a data version the program cannot read; nothing
+    // emits it.
+    void loadUnknownSystemData(QString str);
 
 private:
     void completeOfflineModeImage(AuxSettingsQRT2408 *aux, SystemQRT2408 *system);
     bool applySystemData(AuxSettingsQRT2408 *aux, SystemQRT2408 *system);
     void sendPath(const QString &path, const QString &value);
+    QString presetPath(int i, const QString &key) const;  ///< "PRESET/<i>/<key>"
 
     QByteArray fileBuffer;  ///< bytes of the last system data file read offline
     int m_currentPreset = 1;

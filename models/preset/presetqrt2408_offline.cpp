@@ -14,21 +14,18 @@
 #include "keywords/preset_keywords.h"
 #include "link/mixerprotocol.h"
 #include "link/names.h"
+#include "models/preset/blocktext.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+namespace B = OfflineModePresetBlock;
 
 namespace {
 
 QString onOff(bool b)
 {
     return b ? QStringLiteral("ON") : QStringLiteral("OFF");
-}
-
-// Tenths as text with one decimal ("-10.5").
-QString tenths(int v)
-{
-    return QString::number(v / 10.0, 'f', 1);
 }
 
 } // namespace
@@ -41,15 +38,15 @@ void PresetQRT2408::sendPath(const QString &path, const QString &value)
 void PresetQRT2408::completeOfflineModeImage(AuxSettingsQRT2408 *aux, SystemQRT2408 *system)
 {
     for (int b = 0; b < OfflineModeImage::blockCount; ++b) {
-        m_image.setName(b, PresetBlock::presetName, m_names[b]);
+        m_image.setName(b, B::presetName, m_names[b]);
         if (aux) {
             const int switches[] = {aux->patternSwPatternA(), aux->patternSwPatternB(), aux->patternSwPatternC(),
                                     aux->patternSwPatternD()};
             for (int s = 0; s < 4; ++s)
-                m_image.setU8(b, PresetBlock::patternSw + s, quint8(switches[s] & 0xFF));
+                m_image.setU8(b, B::patternSw + s, quint8(switches[s] & 0xFF));
         }
         if (system)
-            m_image.setName(b, PresetBlock::systemName, system->systemName());
+            m_image.setName(b, B::systemName, system->systemName());
     }
     m_image.updateChecksums();
 }
@@ -93,12 +90,12 @@ bool PresetQRT2408::applySystemData(AuxSettingsQRT2408 *, SystemQRT2408 *)
         return false;
     QByteArray copy = fileBuffer;
     for (int b = 0; b < OfflineModeImage::blockCount; ++b) {
-        if (OfflineModeImage::blockChecksum(copy, b) != OfflineModeImage::readS32(copy, b * PresetBlock::size + PresetBlock::checksum))
+        if (OfflineModeImage::blockChecksum(copy, b) != OfflineModeImage::readS32(copy, b * B::size + B::checksum))
             return false;
     }
-    if (OfflineModeImage::readS32(copy, PresetBlock::formatMark) != OfflineModeImage::formatMarkValue)
+    if (OfflineModeImage::readS32(copy, B::formatMark) != OfflineModeImage::formatMarkValue)
         return false;
-    const quint32 version = quint32(OfflineModeImage::readS32(copy, PresetBlock::dataVersion));
+    const quint32 version = quint32(OfflineModeImage::readS32(copy, B::dataVersion));
     if (version > quint32(OfflineModeImage::currentDataVersion))
         return false;
     if (version < quint32(OfflineModeImage::currentDataVersion)) {
@@ -112,16 +109,16 @@ bool PresetQRT2408::applySystemData(AuxSettingsQRT2408 *, SystemQRT2408 *)
     const PresetKeywords &p = presetKeywords;
     for (int i = 1; i <= presetCount; ++i) {
         sendPath(p.block + QLatin1Char('/') + QString::number(i) + QLatin1Char('/') + p.name,
-                 quotedNameValue(m_protocol->codec, m_image.name(i - 1, PresetBlock::presetName)));
+                 quotedNameValue(m_protocol->codec, m_image.name(i - 1, B::presetName)));
     }
     const PatternSwKeywords &s = patternSwKeywords;
     const QString *switches[] = {&s.a, &s.b, &s.c, &s.d};
     for (int i = 0; i < 4; ++i)
-        sendPath(s.block + QLatin1Char('/') + *switches[i], QString::number(m_image.u8(0, PresetBlock::patternSw + i)));
+        sendPath(s.block + QLatin1Char('/') + *switches[i], QString::number(m_image.u8(0, B::patternSw + i)));
     const DeviceKeywords &d = deviceKeywords;
-    sendPath(d.block + QLatin1Char('/') + d.controlPwr, onOff(m_image.flag(0, PresetBlock::wallContPower)));
-    sendPath(d.block + QLatin1Char('/') + d.sysName, quotedNameValue(m_protocol->codec, m_image.name(0, PresetBlock::systemName)));
-    sendPath(d.block + QLatin1Char('/') + d.modelName, quotedNameValue(m_protocol->codec, m_image.name(0, PresetBlock::deviceName)));
+    sendPath(d.block + QLatin1Char('/') + d.controlPwr, onOff(m_image.flag(0, B::wallContPower)));
+    sendPath(d.block + QLatin1Char('/') + d.sysName, quotedNameValue(m_protocol->codec, m_image.name(0, B::systemName)));
+    sendPath(d.block + QLatin1Char('/') + d.modelName, quotedNameValue(m_protocol->codec, m_image.name(0, B::deviceName)));
     return true;
 }
 
@@ -139,48 +136,47 @@ void PresetQRT2408::loadOfflineModePreset(int presetNum, InputQRT2408 *, OutputQ
         const QString anlgout = anlgoutKeywords.block + QLatin1Char('/');
         for (int k = 0; k < OutputQRT2408::anlgoutCount; ++k) {
             const QString channel = anlgout + QString::number(k + 1) + QLatin1Char('/');
-            output->setAnlgoutName(k, img.name(b, PresetBlock::outputName + 72 * k));
-            output->setAnlgoutFader(k, tenths(img.s16(b, PresetBlock::outputFader + 2 * k)));
-            sendPath(channel + anlgoutKeywords.flink, onOff(img.flag(b, PresetBlock::outputFlink + k)));
-            sendPath(channel + anlgoutKeywords.flock, onOff(img.flag(b, PresetBlock::outputFlock + k)));
-            output->setAnlgoutTestToneAEnable(k, img.flag(b, PresetBlock::testToneSide + 2 * k));
-            output->setAnlgoutTestToneBEnable(k, img.flag(b, PresetBlock::testToneSide + 2 * k + 1));
+            output->setAnlgoutName(k, img.name(b, B::outputName + 72 * k));
+            output->setAnlgoutFader(k, tenthsText(img.s16(b, B::outputFader + 2 * k)));
+            sendPath(channel + anlgoutKeywords.flink, onOff(img.flag(b, B::outputFlink + k)));
+            sendPath(channel + anlgoutKeywords.flock, onOff(img.flag(b, B::outputFlock + k)));
+            output->setAnlgoutTestToneAEnable(k, img.flag(b, B::testToneSide + 2 * k));
+            output->setAnlgoutTestToneBEnable(k, img.flag(b, B::testToneSide + 2 * k + 1));
         }
         for (int k = 0; k < 2; ++k) {
-            output->setAnlgoutCompAb(k, img.flag(b, PresetBlock::compAb + k));
-            output->setAnlgoutMonoEnable(k, img.flag(b, PresetBlock::outputMono + k));
+            output->setAnlgoutCompAb(k, img.flag(b, B::compAb + k));
+            output->setAnlgoutMonoEnable(k, img.flag(b, B::outputMono + k));
         }
         // The USB output's fader is kept as a whole number of dB.
-        output->setUsboutName(0, img.name(b, PresetBlock::usboutName));
-        output->setUsboutFader(0, QString::number(img.s16(b, PresetBlock::usboutFader) / 10));
-        output->setUsboutFlink(0, img.flag(b, PresetBlock::outputFlink + 4));
-        output->setUsboutFlock(0, img.flag(b, PresetBlock::outputFlock + 4));
-        output->setRecoutName(0, img.name(b, PresetBlock::recoutName));
+        output->setUsboutName(0, img.name(b, B::usboutName));
+        output->setUsboutFader(0, QString::number(img.s16(b, B::usboutFader) / 10));
+        output->setUsboutFlink(0, img.flag(b, B::outputFlink + 4));
+        output->setUsboutFlock(0, img.flag(b, B::outputFlock + 4));
+        output->setRecoutName(0, img.name(b, B::recoutName));
     }
 
     const AutoMutingKeywords &am = autoMutingKeywords;
-    const int level = img.s16(b, PresetBlock::aMutingLevel);
-    sendPath(am.block + QLatin1Char('/') + am.annLevel, level < -240 ? QStringLiteral("-INF") : QString::number(level / 10.0));
-    sendPath(am.block + QLatin1Char('/') + am.annRel, tenths(img.u8(b, PresetBlock::aMutingRelease)));
-    sendPath(am.block + QLatin1Char('/') + am.musRel, tenths(img.u8(b, PresetBlock::mMutingRelease)));
+    sendPath(am.block + QLatin1Char('/') + am.annLevel, aMutingLevelText(img.s16(b, B::aMutingLevel)));
+    sendPath(am.block + QLatin1Char('/') + am.annRel, tenthsText(img.u8(b, B::aMutingRelease)));
+    sendPath(am.block + QLatin1Char('/') + am.musRel, tenthsText(img.u8(b, B::mMutingRelease)));
 
     // The remote-input path keeps the slash before the colon, as its setter sends it.
     for (int j = 1; j <= RemoteIOQRT2408::remoteInCount; ++j) {
         sendPath(dsubinKeywords.block + QLatin1Char('/') + QString::number(j) + QLatin1Char('/') + dsubinKeywords.preset + QLatin1Char('/'),
-                 QString::number(img.u8(b, PresetBlock::remoteInPreset + j - 1)));
+                 QString::number(img.u8(b, B::remoteInPreset + j - 1)));
     }
     const QString dsubout = dsuboutKeywords.block + QLatin1Char('/');
     for (int n = 0; n < RemoteIOQRT2408::remoteOutCount; ++n) {
         const QString channel = dsubout + QString::number(n + 1) + QLatin1Char('/');
-        sendPath(channel + dsuboutKeywords.enable, onOff(img.flag(b, PresetBlock::remoteOutEnable + n)));
+        sendPath(channel + dsuboutKeywords.enable, onOff(img.flag(b, B::remoteOutEnable + n)));
         sendPath(channel + remoteOutNameKeywords.name,
-                 quotedNameValue(m_protocol->codec, img.name(b, PresetBlock::remoteOutName + 72 * n)));
+                 quotedNameValue(m_protocol->codec, img.name(b, B::remoteOutName + 72 * n)));
     }
     sendPath(dsubout + QString::number(RemoteIOQRT2408::powerOutputNumber) + QLatin1Char('/') + dsuboutKeywords.enable,
-             onOff(img.flag(b, PresetBlock::powerOutput)));
+             onOff(img.flag(b, B::powerOutput)));
 
     const DeviceKeywords &d = deviceKeywords;
-    sendPath(d.block + QLatin1Char('/') + d.controlPwr, onOff(img.flag(b, PresetBlock::wallContPower)));
+    sendPath(d.block + QLatin1Char('/') + d.controlPwr, onOff(img.flag(b, B::wallContPower)));
 
     m_currentPreset = presetNum + 1;
     emit currentPresetChanged();

@@ -1,21 +1,76 @@
 #include "modeltest.h"
 #include "models/preset/presetqrt2408.h"
+#include "validimage.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace B = OfflineModePresetBlock;
+
+using PresetCall = std::function<void(PresetQRT2408 &)>;
+Q_DECLARE_METATYPE(PresetCall)
+
 namespace {
 
-// The image bytes of a file, with the checksums made valid again after a test changed it.
-QByteArray withChecksums(QByteArray image)
-{
-    for (int b = 0; b < OfflineModeImage::blockCount; ++b) {
-        const qint32 sum = OfflineModeImage::blockChecksum(image, b);
-        qToLittleEndian<qint32>(sum, image.data() + b * PresetBlock::size + PresetBlock::checksum);
+const char *const propertyNames[] = {"currentPreset", "presetName", "presetCurrentName", "lock", "compare"};
+
+// Spies on the NOTIFY signal of every property.
+struct PropertySpies {
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    explicit PropertySpies(QObject *o)
+    {
+        for (const char *name : propertyNames)
+            spies.emplace_back(spyOn(o, QString::fromLatin1(name) + "Changed"));
     }
-    return image;
+    // The signal count of each property, by name.
+    QMap<QString, int> counts() const
+    {
+        QMap<QString, int> c;
+        for (size_t i = 0; i < spies.size(); ++i)
+            c[propertyNames[i]] = spies[i]->count();
+        return c;
+    }
+};
+
+QMap<QString, int> onlySignal(const QString &property, int count)
+{
+    QMap<QString, int> c;
+    for (const char *name : propertyNames)
+        c[name] = 0;
+    if (!property.isEmpty())
+        c[property] = count;
+    return c;
+}
+
+// Every property's value, the lists as variant lists.
+QVariantMap stateOf(const PresetQRT2408 &m)
+{
+    return {{"currentPreset", m.currentPreset()},
+            {"presetName", listProperty(m, "presetName")},
+            {"presetCurrentName", m.presetCurrentName()},
+            {"lock", listProperty(m, "lock")},
+            {"compare", m.compare()}};
+}
+
+// The state with one property, or one entry of a list property, changed.
+QVariantMap changed(QVariantMap state, const QString &property, int index, const QVariant &value)
+{
+    if (property.isEmpty())
+        return state;
+    if (index < 0) {
+        state[property] = value;
+    } else {
+        QVariantList list = state[property].toList();
+        list[index] = value;
+        state[property] = list;
+    }
+    return state;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -32,9 +87,9 @@ QByteArray readFile(const QString &path)
 
 } // namespace
 
-// The preset model's start: requests, the reply rules, loadPreset, the offline
-// image with its factory content, and the system data file written and read
-// offline.
+// The preset model: its requests, what its setters put on the wire, the reply
+// rules, the offline echo and start, and the system data file written and
+// read offline.
 class TestPresetModel : public QObject
 {
     Q_OBJECT
@@ -94,23 +149,48 @@ private slots:
                               "get PRESET/9/NAME PRESET/10/NAME PRESET/11/NAME PRESET/12/NAME PRESET/13/NAME PRESET/14/NAME PRESET/15/NAME PRESET/16/NAME"}));
     }
 
-    void setters_data()
+    // What each setter puts on the wire; none of them changes the model.
+    void wire_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("wire");
-        QTest::newRow("quotesRemoved") << "My \"Show\"" << "set PRESET/NAME:\"My Show\"";
-        QTest::newRow("cutTo96Bytes") << QString(100, 'a') << "set PRESET/NAME:\"" + QString(96, 'a') + "\"";
-        // 95 ASCII bytes and a 3-byte character: the character does not fit whole.
-        QTest::newRow("cutBeforeASplitCharacter") << QString(95, 'a') + QString::fromUtf8("\xE3\x81\x82") << "set PRESET/NAME:\"" + QString(95, 'a') + "\"";
+        QTest::addColumn<PresetCall>("call");
+        QTest::addColumn<QStringList>("wire");
+        const QString a3 = QString::fromUtf8("\xE3\x81\x82");  // one 3-byte character
+        const auto name = [](int i, const QString &s) { return PresetCall([=](PresetQRT2408 &m) { m.setPresetName(i, s); }); };
+        const auto current = [](const QString &s) { return PresetCall([=](PresetQRT2408 &m) { m.setPresetCurrentName(s); }); };
+        QTest::newRow("savePresetAsksForItsName")
+            << PresetCall([](PresetQRT2408 &m) { m.savePreset(3); }) << QStringList{"set PRESET/SAVE:3", "get PRESET/3/NAME"};
+        QTest::newRow("copyPresetAsksForTheTargetName")
+            << PresetCall([](PresetQRT2408 &m) { m.copyPreset(2, 5); }) << QStringList{"set PRESET/2/COPY:5", "get PRESET/5/NAME"};
+        QTest::newRow("clearPresetToDefault")
+            << PresetCall([](PresetQRT2408 &m) { m.clearPreset(4); }) << QStringList{"set PRESET/4/CLEAR:DEFAULT", "get PRESET/4/NAME"};
+        QTest::newRow("lockOnAsksForTheLock")
+            << PresetCall([](PresetQRT2408 &m) { m.setLock(6, true); }) << QStringList{"set PRESET/6/LOCK:ON", "get PRESET/6/LOCK"};
+        QTest::newRow("lockOff")
+            << PresetCall([](PresetQRT2408 &m) { m.setLock(16, false); }) << QStringList{"set PRESET/16/LOCK:OFF", "get PRESET/16/LOCK"};
+        QTest::newRow("presetName") << name(2, "Hall") << QStringList{"set PRESET/2/NAME:\"Hall\""};
+        QTest::newRow("emptyNameIsTwoQuotes") << name(1, "") << QStringList{"set PRESET/1/NAME:\"\""};
+        QTest::newRow("nameCutTo96Bytes") << name(7, QString(100, 'a')) << QStringList{"set PRESET/7/NAME:\"" + QString(96, 'a') + "\""};
+        QTest::newRow("nameOf96BytesWhole") << name(7, QString(93, 'a') + a3) << QStringList{"set PRESET/7/NAME:\"" + QString(93, 'a') + a3 + "\""};
+        // The 97th byte is the second, or the third, byte of the character.
+        QTest::newRow("nameCutBeforeSplitCharacterTo95") << name(7, QString(95, 'a') + a3) << QStringList{"set PRESET/7/NAME:\"" + QString(95, 'a') + "\""};
+        QTest::newRow("nameCutBeforeSplitCharacterTo94") << name(7, QString(94, 'a') + a3 + "b") << QStringList{"set PRESET/7/NAME:\"" + QString(94, 'a') + "\""};
+        QTest::newRow("nameLosesQuotesAndControlCharacters")
+            << name(3, "My \"Show\"\r\nset X:1\t") << QStringList{"set PRESET/3/NAME:\"My Showset X:1\""};
+        QTest::newRow("currentNameLosesQuotes") << current("My \"Show\"") << QStringList{"set PRESET/NAME:\"My Show\""};
+        QTest::newRow("currentNameCutTo96Bytes") << current(QString(100, 'a')) << QStringList{"set PRESET/NAME:\"" + QString(96, 'a') + "\""};
+        QTest::newRow("currentNameCutBeforeSplitCharacter") << current(QString(95, 'a') + a3) << QStringList{"set PRESET/NAME:\"" + QString(95, 'a') + "\""};
     }
-    void setters()
+    void wire()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, wire);
+        QFETCH(PresetCall, call);
+        QFETCH(QStringList, wire);
         PresetQRT2408 m;
         m.m_protocol = s.protocol;
-        QCOMPARE(wireOf(s, [&] { m.setPresetCurrentName(name); }), QStringList{wire});
-        QCOMPARE(m.presetCurrentName(), QString("Preset1"));
+        const QVariantMap before = stateOf(m);
+        PropertySpies spies(&m);
+        QCOMPARE(wireOf(s, [&] { call(m); }), wire);
+        QCOMPARE(spies.counts(), onlySignal(QString(), 0));
+        QCOMPARE(stateOf(m), before);
     }
 
     void loadPresetSendsAndMarksCompare()
@@ -121,71 +201,125 @@ private slots:
         QCOMPARE(wireOf(s, [&] { m.loadPreset(3); }), QStringList{"set PRESET/LOAD:3"});
         QVERIFY(m.compare());
         QCOMPARE(compare.count(), 1);  // also when compare was already true
+        m.recievedPresetData("CMP:DIFF");
+        QCOMPARE(wireOf(s, [&] { m.loadPreset(3); }), QStringList{"set PRESET/LOAD:3"});
+        QVERIFY(m.compare());
+        QCOMPARE(compare.count(), 3);
         QCOMPARE(m.currentPreset(), 1);
     }
 
+    // Each reply changes one property, and signals only when the value changed.
     void replies_data()
     {
         QTest::addColumn<QStringList>("tokens");
-        QTest::addColumn<int>("current");
-        QTest::addColumn<bool>("compare");
-        QTest::addColumn<QString>("currentName");
-        QTest::addColumn<QString>("name5");
-        QTest::addColumn<bool>("lock3");
-        QTest::newRow("current") << QStringList{"CUR:5"} << 5 << true << "Preset1" << "Preset5" << false;
-        QTest::newRow("currentCutTowardZero") << QStringList{"CUR:5.9"} << 5 << true << "Preset1" << "Preset5" << false;
-        QTest::newRow("compareDiff") << QStringList{"CMP:DIFF"} << 1 << false << "Preset1" << "Preset5" << false;
-        QTest::newRow("compareSameIgnoresCase") << QStringList{"CMP:DIFF", "cmp:same"} << 1 << true << "Preset1" << "Preset5" << false;
-        QTest::newRow("currentNameLosesQuotes") << QStringList{"NAME:\"Evening\""} << 1 << true << "Evening" << "Preset5" << false;
-        QTest::newRow("presetName") << QStringList{"5/NAME:\"Show\""} << 1 << true << "Preset1" << "Show" << false;
-        QTest::newRow("emptySlotReadsEmptyInQuotes") << QStringList{"5/NAME:ERR5"} << 1 << true << "Preset1" << "\"EMPTY\"" << false;
-        QTest::newRow("preset17Dropped") << QStringList{"17/NAME:\"X\"", "0/NAME:\"X\""} << 1 << true << "Preset1" << "Preset5" << false;
-        QTest::newRow("lock") << QStringList{"3/LOCK:ON"} << 1 << true << "Preset1" << "Preset5" << true;
-        QTest::newRow("noValueDropped") << QStringList{"CUR", "5/NAME", "3/LOCK"} << 1 << true << "Preset1" << "Preset5" << false;
+        QTest::addColumn<QString>("property");  ///< "" when nothing may change
+        QTest::addColumn<int>("index");         ///< entry of a list property, -1 for a scalar
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("notifications");
+        QTest::newRow("current") << QStringList{"CUR:5"} << "currentPreset" << -1 << QVariant(5) << 1;
+        QTest::newRow("currentCutTowardZero") << QStringList{"CUR:5.9"} << "currentPreset" << -1 << QVariant(5) << 1;
+        QTest::newRow("currentRepeatedSignalsOnce") << QStringList{"CUR:5", "CUR:5"} << "currentPreset" << -1 << QVariant(5) << 1;
+        QTest::newRow("currentUnchangedSilent") << QStringList{"CUR:1"} << "currentPreset" << -1 << QVariant(1) << 0;
+        QTest::newRow("compareDiff") << QStringList{"CMP:DIFF"} << "compare" << -1 << QVariant(false) << 1;
+        QTest::newRow("compareSameInAnyCase") << QStringList{"CMP:DIFF", "cmp:same"} << "compare" << -1 << QVariant(true) << 2;
+        QTest::newRow("compareUnchangedSilent") << QStringList{"CMP:SAME"} << "compare" << -1 << QVariant(true) << 0;
+        QTest::newRow("currentNameLosesQuotes") << QStringList{"NAME:\"Evening\""} << "presetCurrentName" << -1 << QVariant("Evening") << 1;
+        QTest::newRow("currentNameUnchangedSilent") << QStringList{"NAME:\"Preset1\""} << "presetCurrentName" << -1 << QVariant("Preset1") << 0;
+        QTest::newRow("presetName") << QStringList{"5/NAME:\"Show\""} << "presetName" << 4 << QVariant("Show") << 1;
+        QTest::newRow("nameKeepsColonsAndSlashes") << QStringList{"5/NAME:\"a:b/c\""} << "presetName" << 4 << QVariant("a:b/c") << 1;
+        QTest::newRow("emptySlotReadsEmptyInQuotes") << QStringList{"5/NAME:ERR5"} << "presetName" << 4 << QVariant("\"EMPTY\"") << 1;
+        QTest::newRow("presetNameUnchangedSilent") << QStringList{"5/NAME:\"Preset5\""} << "presetName" << 4 << QVariant("Preset5") << 0;
+        QTest::newRow("lock") << QStringList{"3/LOCK:ON"} << "lock" << 2 << QVariant(true) << 1;
+        QTest::newRow("lockOnThenOff") << QStringList{"3/LOCK:ON", "3/LOCK:OFF"} << "lock" << 2 << QVariant(false) << 2;
+        QTest::newRow("lockUnchangedSilent") << QStringList{"3/LOCK:OFF"} << "lock" << 2 << QVariant(false) << 0;
+        QTest::newRow("preset17And0Ignored") << QStringList{"17/NAME:x", "0/NAME:x", "17/LOCK:ON", "0/LOCK:ON"} << "" << -1 << QVariant() << 0;
+        QTest::newRow("bareNumberIgnored") << QStringList{"3"} << "" << -1 << QVariant() << 0;
+        QTest::newRow("missingPresetNumberIgnored") << QStringList{"/NAME:x", "/LOCK:ON"} << "" << -1 << QVariant() << 0;
+        QTest::newRow("presetNumberNotANumberIgnored") << QStringList{"x/LOCK:ON", "x/NAME:y"} << "" << -1 << QVariant() << 0;
+        QTest::newRow("noValueIgnored") << QStringList{"CUR", "CMP", "NAME", "5/NAME", "3/LOCK"} << "" << -1 << QVariant() << 0;
+        QTest::newRow("commandEchoesIgnored") << QStringList{"LOAD:3", "SAVE:3", "2/COPY:5", "4/CLEAR:DEFAULT"} << "" << -1 << QVariant() << 0;
     }
     void replies()
     {
         QFETCH(QStringList, tokens);
-        QFETCH(int, current);
-        QFETCH(bool, compare);
-        QFETCH(QString, currentName);
-        QFETCH(QString, name5);
-        QFETCH(bool, lock3);
+        QFETCH(QString, property);
+        QFETCH(int, index);
+        QFETCH(QVariant, value);
+        QFETCH(int, notifications);
         PresetQRT2408 m;
+        const QVariantMap before = stateOf(m);
+        PropertySpies spies(&m);
         for (const QString &t : tokens)
             m.recievedPresetData(t);
-        QCOMPARE(m.currentPreset(), current);
-        QCOMPARE(m.compare(), compare);
-        QCOMPARE(m.presetCurrentName(), currentName);
-        QCOMPARE(m.presetName().at(4), name5);
-        QCOMPARE(m.lock(2), lock3);
+        QCOMPARE(spies.counts(), onlySignal(property, notifications));
+        QCOMPARE(stateOf(m), changed(before, property, index, value));
     }
 
-    void demoDefaultsLoadTheFactoryImage()
+    // Offline the echo of a "set" reaches the parser at once; a "get" does nothing.
+    void offlineEcho_data()
+    {
+        QTest::addColumn<PresetCall>("call");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("presetNameRenamesAtOnce")
+            << PresetCall([](PresetQRT2408 &m) { m.setPresetName(2, "Hall"); }) << "presetName" << 1 << QVariant("Hall");
+        QTest::newRow("currentNameRenamesAtOnce")
+            << PresetCall([](PresetQRT2408 &m) { m.setPresetCurrentName("Evening"); }) << "presetCurrentName" << -1 << QVariant("Evening");
+        QTest::newRow("lockAtOnce") << PresetCall([](PresetQRT2408 &m) { m.setLock(4, true); }) << "lock" << 3 << QVariant(true);
+        QTest::newRow("savePresetChangesNothing") << PresetCall([](PresetQRT2408 &m) { m.savePreset(3); }) << "" << -1 << QVariant();
+        QTest::newRow("copyPresetChangesNothing") << PresetCall([](PresetQRT2408 &m) { m.copyPreset(3, 4); }) << "" << -1 << QVariant();
+        QTest::newRow("clearPresetChangesNothing") << PresetCall([](PresetQRT2408 &m) { m.clearPreset(3); }) << "" << -1 << QVariant();
+    }
+    void offlineEcho()
+    {
+        QFETCH(PresetCall, call);
+        QFETCH(QString, property);
+        QFETCH(int, index);
+        QFETCH(QVariant, value);
+        Offline o;
+        const QVariantMap before = stateOf(o.preset);
+        PropertySpies spies(&o.preset);
+        call(o.preset);
+        QCOMPARE(spies.counts(), onlySignal(property, 1));
+        QCOMPARE(stateOf(o.preset), changed(before, property, index, value));
+    }
+
+    // The offline start: every signal in order, also when nothing changed;
+    // then 16 equal factory blocks whose checksums are not computed yet.
+    void demoDefaults()
     {
         PresetQRT2408 m;
-        m.recievedPresetData("CUR:7");
-        QSignalSpy current(&m, &PresetQRT2408::currentPresetChanged);
-        QSignalSpy names(&m, &PresetQRT2408::presetNameChanged);
+        for (const QString &t : {"CUR:7", "CMP:DIFF", "NAME:\"Evening\"", "2/NAME:\"Two\"", "3/LOCK:ON"})
+            m.recievedPresetData(t);
+        QStringList order;
+        const auto record = [&order](const char *name) { return [&order, name] { order << name; }; };
+        connect(&m, &PresetQRT2408::currentPresetChanged, &m, record("currentPreset"));
+        connect(&m, &PresetQRT2408::presetNameChanged, &m, record("presetName"));
+        connect(&m, &PresetQRT2408::presetCurrentNameChanged, &m, record("presetCurrentName"));
+        connect(&m, &PresetQRT2408::lockChanged, &m, record("lock"));
+        connect(&m, &PresetQRT2408::compareChanged, &m, record("compare"));
+        const QStringList expectedOrder{"currentPreset", "compare", "presetCurrentName", "presetName", "lock"};
+
         m.setDemoModeData();
+        QCOMPARE(order, expectedOrder);
+        order.clear();
+        m.setDemoModeData();
+        QCOMPARE(order, expectedOrder);
+
         QCOMPARE(m.currentPreset(), 1);
+        QVERIFY(m.compare());
         QCOMPARE(m.presetCurrentName(), QString("Preset1"));
         QCOMPARE(m.presetName(), QVector<QString>(16).toList());
-        QCOMPARE(current.count(), 1);
-        QCOMPARE(names.count(), 1);
-        const OfflineModeImage &img = m.offlineImage();
-        QCOMPARE(img.bytes().size(), 131072);
-        const QByteArray block0 = img.bytes().left(PresetBlock::size);
-        for (int b = 1; b < 16; ++b)
-            QCOMPARE(img.bytes().mid(b * PresetBlock::size, PresetBlock::size), block0);
-        QCOMPARE(img.name(0, PresetBlock::modelName), QString("QR-T2408"));
-        QCOMPARE(img.s32(0, PresetBlock::formatMark), 36);
-        QCOMPARE(img.s32(0, PresetBlock::dataVersion), 3);
-        QCOMPARE(img.s32(0, PresetBlock::checksum), 0);
-        QCOMPARE(img.name(0, PresetBlock::outputName + 72 * 3), QString("Out4"));
-        QCOMPARE(img.s16(0, PresetBlock::aMutingLevel), qint16(-180));
-        QCOMPARE(img.u8(0, PresetBlock::patternSw + 3), quint8(4));
-        QCOMPARE(img.bytes().mid(3992 + 72, 16), QByteArray(16, '\0'));  // no built-in area password
+        QCOMPARE(m.lock(), QVector<bool>(16, false).toList());
+        const QByteArray image = m.offlineImage().bytes();
+        QCOMPARE(image.size(), 131072);
+        const QByteArray block0 = image.left(B::size);
+        QVERIFY(block0.startsWith("QR-T2408"));
+        for (int b = 0; b < 16; ++b) {
+            QCOMPARE(image.mid(b * B::size, B::size), block0);
+            QCOMPARE(OfflineModeImage::readS32(image, b * B::size + B::checksum), 0);
+        }
     }
 
     void exportThenImportRoundTrip()
@@ -201,10 +335,10 @@ private slots:
         const QByteArray file = readFile(path);
         QCOMPARE(file.size(), 131072);
         for (int b = 0; b < 16; ++b)
-            QCOMPARE(OfflineModeImage::readS32(file, b * PresetBlock::size + PresetBlock::checksum), OfflineModeImage::blockChecksum(file, b));
-        QCOMPARE(o.preset.offlineImage().name(1, PresetBlock::presetName), QString("Two"));
-        QCOMPARE(o.preset.offlineImage().u8(5, PresetBlock::patternSw), quint8(9));
-        QCOMPARE(o.preset.offlineImage().name(0, PresetBlock::systemName), QString("Hall"));
+            QCOMPARE(OfflineModeImage::readS32(file, b * B::size + B::checksum), OfflineModeImage::blockChecksum(file, b));
+        QCOMPARE(o.preset.offlineImage().name(1, B::presetName), QString("Two"));
+        QCOMPARE(o.preset.offlineImage().u8(5, B::patternSw), quint8(9));
+        QCOMPARE(o.preset.offlineImage().name(0, B::systemName), QString("Hall"));
 
         Offline back;
         QSignalSpy old(&back.preset, &PresetQRT2408::loadOldSystemData);
@@ -245,11 +379,9 @@ private slots:
         QFETCH(QString, oldVersion);
         QTemporaryDir dir;
         const QString path = dir.filePath("in.qrtsys");
-        Offline source;
-        QVERIFY(source.preset.exportOfflineModePreset(QUrl::fromLocalFile(path), &source.aux, nullptr, nullptr, &source.system));
-        QByteArray bytes = readFile(path);
+        QByteArray bytes = validImage();
         const auto setVersion = [&](qint32 v) {
-            qToLittleEndian<qint32>(v, bytes.data() + PresetBlock::dataVersion);
+            qToLittleEndian<qint32>(v, bytes.data() + B::dataVersion);
             bytes[7169] = 1;  // where versions 1 and 2 keep the wall-controller power
             bytes = withChecksums(bytes);
         };
@@ -280,10 +412,10 @@ private slots:
             QCOMPARE(o.preset.presetName().at(0), QString("Before"));
             return;
         }
-        QCOMPARE(o.preset.offlineImage().s32(15, PresetBlock::dataVersion), 3);
+        QCOMPARE(o.preset.offlineImage().s32(15, B::dataVersion), 3);
         if (!oldVersion.isEmpty()) {
             // Every block takes block 0's old wall-controller power.
-            QCOMPARE(o.preset.offlineImage().u8(9, PresetBlock::wallContPower), quint8(1));
+            QCOMPARE(o.preset.offlineImage().u8(9, B::wallContPower), quint8(1));
             QVERIFY(o.echo.contains("DEVICE/CONTROL/PWR:ON"));
         }
     }
