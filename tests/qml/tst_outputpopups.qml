@@ -259,6 +259,7 @@ OutputPopupHost {
             var repeat = findChild(up, "repeatTimer")
             compare(repeat.interval, 100)
             mousePress(up)
+            compare(findChild(up, "arrow").source, "qrc:/Resource/inputSetting/rightPush.png", "the pushed arrow")
             hold.triggered()
             verify(repeat.running)
             for (var i = 0; i < 6; ++i)
