@@ -15,8 +15,10 @@
 #include "models/system/systemqrt2408.h"
 #include "ui/osslicenselist.h"
 
+#include <QQmlContext>
+#include <QVector>
+
 class QQmlApplicationEngine;
-class QQmlContext;
 class QUrl;
 
 // Every long-lived object of the program, in construction order. Members are
@@ -44,7 +46,9 @@ struct MixdeskObjects {
 void prepareProcess();
 // Registers the painted strip item; before any document loads.
 void registerQmlTypes();
-// The 19 context properties the documents read.
+// The 19 context properties the documents read, in the order they are set.
+QVector<QQmlContext::PropertyPair> contextProperties(MixdeskObjects &objects);
+// Sets them on context, in that order.
 void publishContext(QQmlContext *context, MixdeskObjects &objects);
 // Adds the bundled fonts (after the application object exists).
 void addApplicationFonts();
