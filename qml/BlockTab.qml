@@ -676,6 +676,7 @@ Item {
         visible: false
     }
 
+    // Its close button switches the gain-reduction meters off itself.
     OutputCompPopup {
         id: outcomp
         objectName: "outcomp"
@@ -685,7 +686,6 @@ Item {
         z: 100
         visible: false
         comppop: outcomp
-        onCloseClicked: outputQRT2408.setCompGrMeterEnable(false)
     }
 
     OutputParamCopyPopup {
