@@ -26,6 +26,11 @@ TestWindow {
     }
 
     Component {
+        id: freshTab
+        BlockTab {}
+    }
+
+    Component {
         id: onlineHost
         BlockTabOnlineHost {}
     }
@@ -221,6 +226,31 @@ TestWindow {
             // The mask swallows a click on another element.
             mouseClick(child(tab, "matrixBlock"))
             compare(window.currentTab, 0)
+        }
+
+        function test_copySourceRowCannotBeChecked_data() {
+            return [
+                { tag: "fromCompOfMono1", button: "compButton", popup: "inputcomp" },
+                { tag: "fromEqOfMono1", button: "eqButton", popup: "inputeq" }
+            ]
+        }
+
+        // A tab just created: its copy popup starts with MONO 1 as both source
+        // and target, the state in which that row could once be checked.
+        function test_copySourceRowCannotBeChecked(data) {
+            var t = createTemporaryObject(freshTab, window)
+            mouseClick(child(child(t, "inputStrip0"), data.button))
+            mouseClick(child(popupOf(t, data.popup), "copyButton"))
+            var c = popupOf(t, "inparamcopypop1")
+            verify(c.visible)
+            var source = child(c, "row0")
+            verify(!source.checkable)
+            verify(source.opacity < 1, "the source's row is dimmed")
+            mouseClick(source)
+            verify(!source.checked)
+            compare(c.pasteCh, 1)
+            verify(child(c, "row1").checked)
+            hideAllPopups(t)
         }
 
         function meterLine(tokens) {
