@@ -18,6 +18,9 @@ Item {
     readonly property real lineMax: 10.0
     // The EQ popup closes itself by this name.
     property alias eqpop1: inputeq
+    // A popup shows and the mask takes every click outside it; the window
+    // extends the mask over the header and footer, which lie above the tab.
+    readonly property bool popupShown: bgmask.visible
 
     readonly property bool _linked: inputQRT2408.anlginStlink[Layout.pairChannel] === true
     property bool _nameIsInput: true

@@ -179,6 +179,34 @@ Item {
             verify(!mask.visible)
         }
 
+        function test_homeTabPopupMasksHeaderAndFooter_data() {
+            return [
+                { tag: "inputCompressor", strip: "inputStrip0", button: "compButton", popup: "inputcomp" },
+                { tag: "outputDelay", strip: "outputStrip1", button: "delayButton", popup: "delay" }
+            ]
+        }
+
+        function test_homeTabPopupMasksHeaderAndFooter(data) {
+            const w = host.mainWindow
+            w.changeCurrentTab(0)
+            const tab = child(w.contentItem, "blockTabLoader").item
+            verify(tab !== null)
+            mouseClick(child(child(tab, data.strip), data.button))
+            const pop = child(tab, data.popup)
+            verify(pop.visible)
+            mouseClick(child(w.contentItem, "tabButton2"))
+            compare(w.currentTab, 0, "a footer click switches no tab under the popup")
+            mouseClick(child(w.contentItem, "lockButton"))
+            compare(w.isLocked[0], false, "the header takes no click either")
+            mouseClick(child(w.contentItem, "systemNameField"))
+            verify(!popup("systemNamePopup").visible)
+            verify(pop.visible)
+
+            pop.visible = false
+            mouseClick(child(w.contentItem, "tabButton2"))
+            compare(w.currentTab, 2, "without a popup the footer works again")
+        }
+
         function test_logoutFromHeaderClearsLocks() {
             const w = host.mainWindow
             w.changeCurrentTab(2)
