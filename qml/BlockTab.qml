@@ -341,7 +341,9 @@ Item {
         width: 23
         height: 61
         radius: 3
-        color: "transparent"
+        // The panel's black: the MONO 7 and 8 signal lines run under the
+        // button, not through its letters.
+        color: "black"
         border.width: 2
         border.color: blocktab._linked ? "white" : "#707070"
 

@@ -304,6 +304,8 @@ Window {
         height: 596
         visible: window.isLocked[window.currentTab] === true
         enabled: !loginScreen.visible
+        // Takes the hover too, so no control under the mask lights up.
+        hoverEnabled: true
         onClicked: {
             lockNotice.visible = true
             lockNoticeTimer.restart()

@@ -163,6 +163,33 @@ TestWindow {
             inputQRT2408.setAnlginEqEnable(12, false)
         }
 
+        function test_signalLinesStopAtTheLinkButton_data() {
+            return [
+                { tag: "mono7Line", linked: false, lineY: 335 },
+                { tag: "mono8Line", linked: false, lineY: 375 },
+                { tag: "linkedPairLine", linked: true, lineY: 353 }
+            ]
+        }
+
+        // The strips' signal lines cross the LINK button: it lies above the
+        // strips and is filled with the panel's black, so inside its border
+        // no line runs through the letters.
+        function test_signalLinesStopAtTheLinkButton(data) {
+            setLinked(data.linked)
+            var button = child(tab, "linkButton")
+            var link = rectIn(button)
+            verify(data.lineY > link.y && data.lineY < link.y + link.height, "the line crosses the button")
+            verify(Qt.colorEqual(button.color, "black"), "filled: " + button.color)
+            var order = tab.children
+            var strip = child(tab, data.linked ? "inputStrip6" : "inputStrip7")
+            var stripAt = -1, buttonAt = -1
+            for (var i = 0; i < order.length; ++i) {
+                if (order[i] === strip) stripAt = i
+                if (order[i] === button) buttonAt = i
+            }
+            verify(stripAt >= 0 && buttonAt > stripAt && button.z >= strip.z, "drawn above the strip")
+        }
+
         function test_popupAtPlaceWithHole_data() {
             return [
                 { tag: "mono1Trim", row: "inputStrip0", button: "trimButton", popup: "inputgain",
