@@ -7,13 +7,12 @@
 # (Xvfb) when there is none. Settings, such as the remembered password, go
 # to build/try-fake-unit, not to the user's own.
 #   usage: scripts/try-fake-unit.sh [--shot FILE [--after SECONDS]]
-#   --shot FILE      save a picture of mixdesk's window to FILE (PNG) once
-#                    SECONDS (default 10) have passed, then end the trial
+#   --shot FILE      save a picture of the screen mixdesk is on to FILE (PNG)
+#                    once SECONDS (default 10) have passed, then end the trial
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 self="$here/scripts/try-fake-unit.sh"
 password="pass"
-title="VORTAN QR-T STATION"
 
 usage() { echo "usage: $0 [--shot FILE [--after SECONDS]]" >&2; exit 2; }
 
@@ -57,7 +56,9 @@ case "$stage" in
     fi
     [[ -z "${DISPLAY:-}" ]] || echo "try-fake-unit: the display $DISPLAY is not reachable from the namespace; using a virtual one"
     [[ -n "$shot" ]] || echo "try-fake-unit: no display here: mixdesk runs on a virtual one (Xvfb) that nobody sees; add --shot FILE for a picture"
-    exec xvfb-run -a -s "-screen 0 1280x800x24" bash "$self" --stage display "${again[@]}"
+    # A virtual screen the size of mixdesk's window, so a picture shows
+    # just the window.
+    exec xvfb-run -a -s "-screen 0 1184x666x24" bash "$self" --stage display "${again[@]}"
     ;;
 
   display)
@@ -81,7 +82,9 @@ case "$stage" in
     if [[ -n "$shot" ]]; then
       sleep "$after"
       kill -0 "$app_pid" 2>/dev/null || { echo "try-fake-unit: mixdesk ended before the picture" >&2; exit 1; }
-      import -window "$title" "$shot" 2>/dev/null || import -window root "$shot"
+      # The whole screen: asked for a window by name that is not there,
+      # import waits for a click instead.
+      import -window root "$shot"
       echo "try-fake-unit: picture saved to $shot"
       exit 0
     fi
