@@ -3,6 +3,7 @@
 #include "link/appstrings.h"
 #include "ui/homebasestrip.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -114,4 +115,26 @@ bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const
     addApplicationFonts();
     engine.load(document);
     return !engine.rootObjects().isEmpty();
+}
+
+void closeDocuments(QQmlApplicationEngine &engine)
+{
+    // The engine forgets each root object as it is destroyed.
+    qDeleteAll(engine.rootObjects());
+}
+
+int runProgram(const QUrl &document, const ProgramPrepare &prepare)
+{
+    QQmlApplicationEngine engine;
+    MixdeskObjects objects;
+    if (prepare)
+        prepare(engine, objects);
+    if (!loadDocuments(engine, objects, document))
+        return -1;
+    const int code = QCoreApplication::exec();
+    // Nothing the screens do while they go reaches the unit: the event loop
+    // has ended, so a line they queue is never written before the protocol
+    // drops its socket.
+    closeDocuments(engine);
+    return code;
 }

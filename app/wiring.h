@@ -17,6 +17,7 @@
 
 #include <QQmlContext>
 #include <QVector>
+#include <functional>
 
 class QQmlApplicationEngine;
 class QUrl;
@@ -55,3 +56,14 @@ void addApplicationFonts();
 // Publishes the objects, adds the fonts and loads the main document; false
 // when the document could not be loaded (no root object).
 bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const QUrl &document);
+// Deletes the loaded documents. Their bindings read the objects: left alive,
+// each would be evaluated again, against null, as each object goes.
+void closeDocuments(QQmlApplicationEngine &engine);
+
+// Everything after the application object exists: the engine, the objects,
+// the main document and the event loop; on the way out the screens go first,
+// then the objects in reverse order, then the engine. -1 when the document
+// does not load. prepare, when given, sees the objects before the document
+// loads (a test points discovery elsewhere there and schedules its steps).
+using ProgramPrepare = std::function<void(QQmlApplicationEngine &, MixdeskObjects &)>;
+int runProgram(const QUrl &document, const ProgramPrepare &prepare = ProgramPrepare());
