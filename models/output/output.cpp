@@ -7,7 +7,10 @@
 
 Output::~Output() = default;
 
-OutputAnalog::OutputAnalog(int number) : name(QStringLiteral("Output") + QString::number(number)) {}
+OutputAnalog::OutputAnalog(int number)
+    : name(QStringLiteral("Output") + QString::number(number)), routing(QStringLiteral("MIX") + QString::number(number))
+{
+}
 
 OutputAnalog::~OutputAnalog() = default;
 
@@ -41,7 +44,10 @@ QStringList OutputAnalog::versionParameterKeys() const
     return keys;
 }
 
-OutputUsb::OutputUsb(int number) : name(QStringLiteral("Usb Out") + QString::number(number)) {}
+OutputUsb::OutputUsb(int number)
+    : name(QStringLiteral("Usb Out") + QString::number(number)), routing(QStringLiteral("MIX") + QString::number(number))
+{
+}
 
 OutputUsb::~OutputUsb() = default;
 

@@ -11,19 +11,20 @@
 #include "keywords/output_keywords.h"
 #include "keywords/outrec_keywords.h"
 #include "keywords/outusb_keywords.h"
+#include "keywords/testtone_keywords.h"
 #include "models/common/meter.h"
 #include "models/common/replytoken.h"
 
 namespace {
 
-// Stores and signals only on change.
-template <typename T, typename Emit>
-void update(T &field, const T &value, Emit emitChanged)
+OutputTarget anlgout(OutputField field, OutputSide side = OutputSide::None, int band = 0)
 {
-    if (field == value)
-        return;
-    field = value;
-    emitChanged();
+    return {OutputRecords::Anlgout, side, band, field};
+}
+
+OutputTarget usbout(OutputField field)
+{
+    return {OutputRecords::Usbout, OutputSide::None, 0, field};
 }
 
 } // namespace
@@ -34,51 +35,55 @@ void OutputQRT2408::recievedAnlgoutData(const QString &text)
     const uint n = t.number();
     if (!t.hasValue() || n < 1 || n > uint(anlgoutCount))
         return;
-    const uint i = n - 1;
-    OutputAnalog &r = m_anlgout[i];
+    const int i = int(n - 1);
     const AnlgoutKeywords &k = anlgoutKeywords;
     const OutputKeywords &o = outputKeywords;
     const QString key = t.section(1);
     const QString sub = t.section(2);
     const bool sideKey = t.sectionStartsWith(1, k.a) || t.sectionStartsWith(1, k.b);
+    const auto sub2 = [&t](const QString &keyword) { return t.sectionStartsWith(2, keyword); };
 
     // The order matters: "AB" and "BALANCE" begin with a side letter but have
-    // no sub-key, so they fall through to their own rows.
+    // no sub-key, so they fall through to their own rows; "COMPAB" is tested
+    // after "AB", which it does not start with.
     if (t.sectionStartsWith(1, k.name)) {
-        update(r.name, ReplyToken::unquoted(t.value()), [this] { emit anlgoutNameChanged(); });
+        store(anlgout(OutputField::Name), i, ReplyToken::unquoted(t.value()));
     } else if (t.sectionStartsWith(1, k.routing)) {
-        // not held yet
-    } else if (sideKey && t.sectionStartsWith(2, outputEqKeywords.eq)) {
-        recievedEqData(i, t.sectionsFrom(3), key);
-    } else if (sideKey && t.sectionStartsWith(2, compKeywords.comp)) {
-        recievedCompData(i, t.sectionsFrom(3), key);
+        store(anlgout(OutputField::Routing), i, t.value());
+    } else if (sideKey && sub2(outputEqKeywords.eq)) {
+        recievedEqData(n - 1, t.sectionsFrom(3), key);
+    } else if (sideKey && sub2(compKeywords.comp)) {
+        recievedCompData(n - 1, t.sectionsFrom(3), key);
     } else if (t.sectionStartsWith(1, k.delay)) {
-        // not held yet
+        if (sub2(k.delayEnable))
+            store(anlgout(OutputField::DelayEnable), i, ReplyToken::isOn(sub));
+        else if (sub2(k.delayTime))
+            store(anlgout(OutputField::DelayTime), i, t.value());
     } else if (t.sectionStartsWith(1, o.mute)) {
-        update(r.mute, ReplyToken::isOn(key), [this, i] { emit anlgoutMuteChanged(int(i)); });
+        store(anlgout(OutputField::Mute), i, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, o.meter)) {
-        r.meter = ReplyToken::isOn(key);
+        store(anlgout(OutputField::Meter), i, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, o.fader)) {
-        update(r.fader, t.value(), [this, i] { emit anlgoutFaderChanged(i); });
-    } else if (sideKey && t.sectionStartsWith(2, k.testTone)) {
-        if (key == k.a)
-            update(r.testToneAEnable, ReplyToken::isOn(sub), [this] { emit anlgoutTestToneAEnableChanged(); });
-        else
-            update(r.testToneBEnable, ReplyToken::isOn(sub), [this] { emit anlgoutTestToneBEnableChanged(); });
+        store(anlgout(OutputField::Fader), i, t.value());
+    } else if (sideKey && sub2(k.testTone)) {
+        const OutputSide side = key == k.a ? OutputSide::A : OutputSide::B;
+        store(anlgout(OutputField::TestTone, side), i, ReplyToken::isOn(sub));
     } else if (t.sectionStartsWith(1, k.mono)) {
-        update(r.monoEnable, ReplyToken::isOn(key), [this] { emit anlgoutMonoEnableChanged(); });
+        store(anlgout(OutputField::Mono), i, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, k.flink)) {
-        update(r.flink, ReplyToken::isOn(key), [this] { emit anlgoutFlinkChanged(); });
+        store(anlgout(OutputField::Flink), i, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, k.flock)) {
-        update(r.flock, ReplyToken::isOn(key), [this] { emit anlgoutFlockChanged(); });
-    } else if (t.sectionStartsWith(1, k.balance) || t.sectionStartsWith(1, k.ab)) {
-        // not held yet
+        store(anlgout(OutputField::Flock), i, ReplyToken::isOn(key));
+    } else if (t.sectionStartsWith(1, k.balance)) {
+        store(anlgout(OutputField::Balance), i, ReplyToken::toInt(t.value()));
+    } else if (t.sectionStartsWith(1, k.ab)) {
+        store(anlgout(OutputField::Ab), i, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, k.compAb)) {
-        r.compAb = ReplyToken::isOn(key);
+        store(anlgout(OutputField::CompAb), i, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, k.pnlFader)) {
-        update(r.panelFaderPos, ReplyToken::unquoted(t.value()), [this] { emit anlgoutPanelFaderPosChanged(); });
+        store(anlgout(OutputField::PanelFaderPos), i, ReplyToken::unquoted(t.value()));
     } else if (t.sectionStartsWith(1, k.pstFader)) {
-        update(r.presetFaderPos, t.value(), [this] { emit anlgoutPresetFaderPosChanged(); });
+        store(anlgout(OutputField::PresetFaderPos), i, t.value());
     }
 }
 
@@ -86,15 +91,30 @@ void OutputQRT2408::recievedEqData(uint index, const QString &rest, const QStrin
 {
     if (index >= uint(anlgoutCount))
         return;
-    const bool a = side == anlgoutKeywords.a;
-    OutputEq &eq = a ? m_anlgout[index].eqA : m_anlgout[index].eqB;
-    if (rest.startsWith(outputEqKeywords.enable, Qt::CaseInsensitive)) {
-        update(eq.enable, ReplyToken::isOn(rest), [this, a] {
-            if (a)
-                emit anlgoutEqAEnableChanged();
-            else
-                emit anlgoutEqBEnableChanged();
-        });
+    const int i = int(index);
+    const OutputSide s = side == anlgoutKeywords.a ? OutputSide::A : OutputSide::B;
+    const OutputEqKeywords &e = outputEqKeywords;
+    const ReplyToken t(rest);
+    const auto startsWith = [&rest](const QString &keyword) { return rest.startsWith(keyword, Qt::CaseInsensitive); };
+    if (startsWith(e.enable)) {
+        store(anlgout(OutputField::EqEnable, s), i, ReplyToken::isOn(rest));
+        return;
+    }
+    for (int k = 1; k <= OutputEq::bandCount; ++k) {
+        const OutputEqKeywords::Band &band = e.bands[k - 1];
+        if (startsWith(band.gain)) {
+            store(anlgout(OutputField::EqGain, s, k), i, t.value());
+        } else if (startsWith(band.freq)) {
+            store(anlgout(OutputField::EqFreq, s, k), i, t.value());
+        } else if (startsWith(band.q)) {
+            // A Q the table does not know reads as "1.0".
+            store(anlgout(OutputField::EqQ, s, k), i, eqQIndex(t.value(), 5));
+        } else if (startsWith(band.type)) {
+            store(anlgout(OutputField::EqType, s, k), i, t.value());
+        } else {
+            continue;
+        }
+        return;
     }
 }
 
@@ -102,19 +122,28 @@ void OutputQRT2408::recievedCompData(uint index, const QString &rest, const QStr
 {
     if (index >= uint(anlgoutCount))
         return;
-    const bool a = side == anlgoutKeywords.a;
-    Compressor &c = a ? m_anlgout[index].compA : m_anlgout[index].compB;
+    const int i = int(index);
+    const OutputSide s = side == anlgoutKeywords.a ? OutputSide::A : OutputSide::B;
     const CompKeywords &k = compKeywords;
-    if (rest.startsWith(k.enable, Qt::CaseInsensitive)) {
-        update(c.enable, ReplyToken::isOn(rest), [this, a] {
-            if (a)
-                emit anlgoutCompAEnableChanged();
-            else
-                emit anlgoutCompBEnableChanged();
-        });
-    } else if (rest.startsWith(k.meter, Qt::CaseInsensitive)) {
-        c.meterOn = ReplyToken::isOn(rest);
+    const ReplyToken t(rest);
+    const auto startsWith = [&rest](const QString &keyword) { return rest.startsWith(keyword, Qt::CaseInsensitive); };
+    if (startsWith(k.enable)) {
+        store(anlgout(OutputField::CompEnable, s), i, ReplyToken::isOn(rest));
+    } else if (startsWith(k.thre)) {
+        store(anlgout(OutputField::CompThreshold, s), i, ReplyToken::toInt(t.value()));
+    } else if (startsWith(k.ratio)) {
+        // The unit reports an infinite ratio as a word; the screens count on "1000".
+        const QString v = t.value();
+        store(anlgout(OutputField::CompRatio, s), i,
+              v.startsWith(QLatin1String("INF"), Qt::CaseInsensitive) ? QStringLiteral("1000") : v);
+    } else if (startsWith(k.atk)) {
+        store(anlgout(OutputField::CompAttack, s), i, t.value());
+    } else if (startsWith(k.rel)) {
+        store(anlgout(OutputField::CompRelease, s), i, t.value());
+    } else if (startsWith(k.meter)) {
+        store(anlgout(OutputField::CompMeter, s), i, ReplyToken::isOn(rest));  // no property, no signal
     }
+    // COMP/GAIN is asked for but not kept.
 }
 
 void OutputQRT2408::recievedUsboutData(const QString &text)
@@ -122,28 +151,27 @@ void OutputQRT2408::recievedUsboutData(const QString &text)
     const ReplyToken t(text);
     if (!t.hasValue() || t.number() != 1)
         return;
-    OutputUsb &u = m_usbout;
     const OutusbKeywords &k = outusbKeywords;
     const OutputKeywords &o = outputKeywords;
     const QString key = t.section(1);
     if (t.sectionStartsWith(1, k.name)) {
-        update(u.name, ReplyToken::unquoted(t.value()), [this] { emit usboutNameChanged(); });
+        store(usbout(OutputField::Name), 0, ReplyToken::unquoted(t.value()));
     } else if (t.sectionStartsWith(1, k.routing)) {
-        // not held yet
+        store(usbout(OutputField::Routing), 0, t.value());
     } else if (t.sectionStartsWith(1, o.meter)) {
-        u.meter = ReplyToken::isOn(key);
+        store(usbout(OutputField::Meter), 0, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, o.fader)) {
-        update(u.fader, t.value(), [this] { emit usboutFaderChanged(0); });
+        store(usbout(OutputField::Fader), 0, t.value());
     } else if (t.sectionStartsWith(1, k.flink)) {
-        update(u.flink, ReplyToken::isOn(key), [this] { emit usboutFlinkChanged(); });
+        store(usbout(OutputField::Flink), 0, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, k.flock)) {
-        update(u.flock, ReplyToken::isOn(key), [this] { emit usboutFlockChanged(); });
+        store(usbout(OutputField::Flock), 0, ReplyToken::isOn(key));
     } else if (t.sectionStartsWith(1, k.pnlFader)) {
-        update(u.panelFaderPos, ReplyToken::unquoted(t.value()), [this] { emit usboutPanelFaderPosChanged(); });
+        store(usbout(OutputField::PanelFaderPos), 0, ReplyToken::unquoted(t.value()));
     } else if (t.sectionStartsWith(1, k.pstFader)) {
-        update(u.presetFaderPos, t.value(), [this] { emit usboutPresetFaderPosChanged(); });
+        store(usbout(OutputField::PresetFaderPos), 0, t.value());
     } else if (t.sectionStartsWith(1, o.mute)) {
-        update(u.mute, ReplyToken::isOn(key), [this] { emit usboutMuteChanged(0); });
+        store(usbout(OutputField::Mute), 0, ReplyToken::isOn(key));
     }
     // TESTTONE, MONO and BALANCE of the USB output are asked for but not kept.
 }
@@ -153,12 +181,42 @@ void OutputQRT2408::recievedRecoutData(const QString &text)
     const ReplyToken t(text);
     if (!t.hasValue() || t.number() != 1 || !t.sectionStartsWith(1, outrecKeywords.name))
         return;
-    update(m_recout.name, ReplyToken::unquoted(t.value()), [this] { emit recoutNameChanged(); });
+    store(OutputTarget{OutputRecords::Recout, OutputSide::None, 0, OutputField::Name}, 0,
+          ReplyToken::unquoted(t.value()));
 }
 
-void OutputQRT2408::recievedTestToneData(const QString &)
+// "ENABLE:ON", "PATT:PINK", "FREQ:1000", "GAIN:-20": no number.
+void OutputQRT2408::recievedTestToneData(const QString &text)
 {
-    // The generator's state (ENABLE, PATT, FREQ, GAIN) is not held yet.
+    const ReplyToken t(text);
+    if (!t.hasValue())
+        return;
+    const TestToneKeywords &k = testToneKeywords;
+    const auto tone = [](OutputField field) { return OutputTarget{OutputRecords::TestTone, OutputSide::None, 0, field}; };
+    if (t.sectionStartsWith(0, k.enable)) {
+        storeTestTone(ReplyToken::isOn(text));
+    } else if (t.sectionStartsWith(0, k.patt)) {
+        // A new pattern shows only while the generator plays.
+        const QString pattern = t.value();
+        if (pattern == m_testTone.pattern)
+            return;
+        m_testTone.pattern = pattern;
+        if (m_testTone.enable)
+            store(tone(OutputField::ToneMode), 0, pattern);
+    } else if (t.sectionStartsWith(0, k.freq)) {
+        store(tone(OutputField::ToneSample), 0, ReplyToken::toInt(t.value()));
+    } else if (t.sectionStartsWith(0, k.gain)) {
+        store(tone(OutputField::ToneVolume), 0, t.value());
+    }
+}
+
+// The switch has no signal of its own: the mode follows it, "OFF" while the
+// generator is off, else the pattern.
+void OutputQRT2408::storeTestTone(bool enable)
+{
+    m_testTone.enable = enable;
+    const QString mode = enable ? m_testTone.pattern : testToneKeywords.enableOff;
+    store(OutputTarget{OutputRecords::TestTone, OutputSide::None, 0, OutputField::ToneMode}, 0, mode);
 }
 
 void OutputQRT2408::recievedAnlgoutMeter(const QString &text)
@@ -199,28 +257,4 @@ void OutputQRT2408::recievedUsboutMeter(const QString &text)
         m_usbout.meterDataA = db;
         m_usbout.meterDataB = db;
     }
-}
-
-void OutputQRT2408::resetMeterData()
-{
-    for (OutputAnalog &r : m_anlgout) {
-        r.meterDataA = -99.9;
-        r.meterDataB = -99.9;
-    }
-    m_usbout.meterDataA = -99.9;
-    m_usbout.meterDataB = -99.9;
-    emit anlgoutMeterDataAChanged();
-    emit anlgoutMeterDataBChanged();
-    emit usboutMeterDataAChanged();
-    emit usboutMeterDataBChanged();
-}
-
-void OutputQRT2408::resetCompGrMeterData()
-{
-    for (OutputAnalog &r : m_anlgout) {
-        r.compA.grLevel = -60.0;
-        r.compB.grLevel = -60.0;
-    }
-    emit anlgoutCompAGrMeterDataChanged();
-    emit anlgoutCompBGrMeterDataChanged();
 }
