@@ -14,6 +14,13 @@ struct AreaKeywords {
     const QString invisible = QStringLiteral("INVISIBLE");
     const QString srcSelectSrc = QStringLiteral("SRCSELECT/SRC");
     const QString volume = QStringLiteral("VOLUME");
+    // Source and volume values with a meaning of their own: "OFF" is an empty
+    // slot; the stereo USB source and a single USB channel exclude each other.
+    const QString off = QStringLiteral("OFF");
+    const QString usb = QStringLiteral("USB");
+    const QString usbStereo = QStringLiteral("USBLR");
+    const QString usbLeft = QStringLiteral("USBL");
+    const QString usbRight = QStringLiteral("USBR");
 };
 extern const AreaKeywords areaKeywords;
 

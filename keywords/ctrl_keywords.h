@@ -25,6 +25,8 @@ struct CtrlKeywords {
     const QString mode = QStringLiteral("MODE");
     const QString srcSelectSrc = QStringLiteral("SRCSELECT/SRC");
     const QString lcdOffTimer = QStringLiteral("LCD/OFFTIMER");
+    // Source entry 1 of the pattern modes (5, 6): the pattern name.
+    const QString patternName = QStringLiteral("PATTNAME");
 };
 extern const CtrlKeywords ctrlKeywords;
 

@@ -411,7 +411,7 @@ void OutputQRT2408::notify(const OutputTarget &t, int entry)
 
 void OutputQRT2408::setDemoModeData()
 {
-    const auto anlgout = [](OutputSide side, int band, OutputField field) {
+    const auto anlgout = [](OutputField field, OutputSide side, int band = 0) {
         return OutputTarget{OutputRecords::Anlgout, side, band, field};
     };
     for (int i = 0; i < anlgoutCount; ++i) {
@@ -465,16 +465,16 @@ void OutputQRT2408::setDemoModeData()
     emit anlgoutTestToneAEnableChanged();
     emit anlgoutTestToneBEnableChanged();
     for (OutputSide side : {OutputSide::A, OutputSide::B}) {
-        notify(anlgout(side, 0, OutputField::EqEnable), 0);
+        notify(anlgout(OutputField::EqEnable, side), 0);
         for (int k = 1; k <= OutputEq::bandCount; ++k) {
             for (OutputField f : {OutputField::EqGain, OutputField::EqFreq, OutputField::EqQ, OutputField::EqType})
-                notify(anlgout(side, k, f), 0);
+                notify(anlgout(f, side, k), 0);
         }
     }
     for (OutputSide side : {OutputSide::A, OutputSide::B}) {
         for (OutputField f : {OutputField::CompEnable, OutputField::CompThreshold, OutputField::CompRatio,
                               OutputField::CompAttack, OutputField::CompRelease, OutputField::CompGrMeterData})
-            notify(anlgout(side, 0, f), 0);
+            notify(anlgout(f, side), 0);
     }
     emit anlgoutFlinkChanged();
     emit anlgoutFlockChanged();

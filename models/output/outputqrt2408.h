@@ -159,6 +159,7 @@ private:
         pick(fieldOf(t, entry), p);
         return p;
     }
+    // fieldOf only locates a value; reading through it changes nothing.
     template <class T>
     T valueAt(const OutputTarget &t, int entry) const
     {

@@ -224,6 +224,40 @@ private slots:
         QCOMPARE(usbOut.count(), 1);
     }
 
+    // The output parsers store silently; the end of the METER line signals
+    // the four analog or the two USB readings once, for the groups it held.
+    void outputMeterLinesSignalTheirGroupOnce_data()
+    {
+        QTest::addColumn<QStringList>("tokens");
+        QTest::addColumn<int>("analog");
+        QTest::addColumn<int>("usb");
+        QTest::newRow("analogOnly") << QStringList{"ANLGOUT/1/A/METER:7FFFFFFF", "ANLGOUT/2/B/METER:1",
+                                                   "ANLGOUT/3/A/COMP/METER:1", ""} << 1 << 0;
+        QTest::newRow("usbOnly") << QStringList{"OUTUSB/1/METER:7FFFFFFF", ""} << 0 << 1;
+        QTest::newRow("eachLineOnce") << QStringList{"ANLGOUT/1/A/METER:7FFFFFFF", "OUTUSB/1/METER:1", "",
+                                                     "ANLGOUT/1/A/METER:7FFFFFFF", ""} << 2 << 1;
+    }
+    void outputMeterLinesSignalTheirGroupOnce()
+    {
+        QFETCH(QStringList, tokens);
+        QFETCH(int, analog);
+        QFETCH(int, usb);
+        QSignalSpy a(&o->output, SIGNAL(anlgoutMeterDataAChanged()));
+        QSignalSpy b(&o->output, SIGNAL(anlgoutMeterDataBChanged()));
+        QSignalSpy grA(&o->output, SIGNAL(anlgoutCompAGrMeterDataChanged()));
+        QSignalSpy grB(&o->output, SIGNAL(anlgoutCompBGrMeterDataChanged()));
+        QSignalSpy usbA(&o->output, SIGNAL(usboutMeterDataAChanged()));
+        QSignalSpy usbB(&o->output, SIGNAL(usboutMeterDataBChanged()));
+        for (const QString &t : tokens)
+            o->comm.recievedMeter(t);
+        for (const QSignalSpy *s : {&a, &b, &grA, &grB})
+            QCOMPARE(s->count(), analog);
+        for (const QSignalSpy *s : {&usbA, &usbB})
+            QCOMPARE(s->count(), usb);
+        if (analog)
+            QCOMPARE(o->output.anlgoutMeterDataA().at(0), 0.0);
+    }
+
     void watchdogBlanksOnceAfterSevenSilentTicks()
     {
         o->comm.recievedMeter(QStringLiteral("ANLGIN/1/METER/POST:7FFFFFFF"));

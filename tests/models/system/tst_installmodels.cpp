@@ -1,19 +1,109 @@
+#include "installtest.h"
 #include "modeltest.h"
 #include "models/system/auxsettingsqrt2408.h"
-#include "models/system/extqrt2408.h"
 #include "models/system/remoteioqrt2408.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-// The starts of the installation models: auxiliary settings (pattern
-// switches), areas and wall controllers, and the remote contacts. Their
-// request lines, the reply rules they already hold, and the offline defaults.
+#include <functional>
+
+namespace {
+
+struct AuxSetterCase {
+    const char *row;
+    std::function<void(AuxSettingsQRT2408 &)> call;
+    QStringList wire;
+};
+
+const QList<AuxSetterCase> &auxSetterCases()
+{
+    static const QList<AuxSetterCase> cases = {
+        {"levelTextSentAsGiven", [](AuxSettingsQRT2408 &m) { m.setAuxAMutingLevel("-INF"); }, {"AMUTING/ANNLEVEL:-INF"}},
+        {"holdTimesSentAsGiven", [](AuxSettingsQRT2408 &m) { m.setAuxAMutingRelease("0.5"); m.setAuxMMutingRelease("1.5"); },
+         {"AMUTING/ANNREL:0.5", "AMUTING/MUSREL:1.5"}},
+        {"patternSwitchB", [](AuxSettingsQRT2408 &m) { m.setPatternSwPatternB(5); }, {"PATSW/B:5"}},
+        {"switchEqualToStoredStillSent", [](AuxSettingsQRT2408 &m) { m.setPatternSwPatternA(0); }, {"PATSW/A:0"}},
+        {"switchesCAndD", [](AuxSettingsQRT2408 &m) { m.setPatternSwPatternC(16); m.setPatternSwPatternD(1); },
+         {"PATSW/C:16", "PATSW/D:1"}},
+        {"measureOn", [](AuxSettingsQRT2408 &m) { m.setHsupMeasure(true); }, {"HSUP/MEASURE:ON"}},
+        {"measureOff", [](AuxSettingsQRT2408 &m) { m.setHsupMeasure(false); }, {"HSUP/MEASURE:OFF"}},
+        {"progress", [](AuxSettingsQRT2408 &m) { m.setHsupProgress(-1); }, {"HSUP/PROGRESS:-1"}},
+    };
+    return cases;
+}
+
+struct RemoteSetterCase {
+    const char *row;
+    std::function<void(RemoteIOQRT2408 &)> call;
+    QStringList wire;
+};
+
+const QList<RemoteSetterCase> &remoteSetterCases()
+{
+    static const QList<RemoteSetterCase> cases = {
+        {"presetKeepsTheSlashBeforeTheColon", [](RemoteIOQRT2408 &m) { m.setRemoteinPresetNo(4, "12"); }, {"DSUBIN/5/PRESET/:12"}},
+        {"presetNone", [](RemoteIOQRT2408 &m) { m.setRemoteinPresetNo(0, "0"); }, {"DSUBIN/1/PRESET/:0"}},
+        {"nameQuotedWithoutQuotesOrControls", [](RemoteIOQRT2408 &m) { m.setRemoteoutName(2, "Door \"A\"\r\n"); },
+         {"DSUBOUT/3/NAME:\"Door A\""}},
+        {"emptyNameSentAsTwoQuotes", [](RemoteIOQRT2408 &m) { m.setRemoteoutName(7, ""); }, {"DSUBOUT/8/NAME:\"\""}},
+        {"longNameCutTo96Bytes", [](RemoteIOQRT2408 &m) { m.setRemoteoutName(0, QString(100, 'x')); },
+         {"DSUBOUT/1/NAME:\"" + QString(96, 'x') + "\""}},
+        {"outputOnAndOff", [](RemoteIOQRT2408 &m) { m.setRemoteoutEnable(0, true); m.setRemoteoutEnable(7, false); },
+         {"DSUBOUT/1/ENABLE:ON", "DSUBOUT/8/ENABLE:OFF"}},
+        {"powerOutputIsNumberNine", [](RemoteIOQRT2408 &m) { m.setRemoteoutpwrEnable(true); }, {"DSUBOUT/9/ENABLE:ON"}},
+        // Index 8 would address the power output (DSUBOUT/9), which has no name.
+        {"indexOutsideTheContactsSendsNothing",
+         [](RemoteIOQRT2408 &m) {
+             m.setRemoteoutName(8, "X");
+             m.setRemoteoutEnable(8, true);
+             m.setRemoteinPresetNo(8, "1");
+             m.setRemoteoutName(-1, "X");
+             m.setRemoteoutEnable(-1, true);
+             m.setRemoteinPresetNo(-1, "1");
+         },
+         {}},
+    };
+    return cases;
+}
+
+// The remote-contact parsers as the connection controller calls them.
+void routeRemote(RemoteIOQRT2408 &m, const QString &token)
+{
+    if (token.startsWith("DSUBIN/", Qt::CaseInsensitive))
+        m.recievedDsubinData(token.mid(7));
+    else if (token.startsWith("DSUBOUT/", Qt::CaseInsensitive))
+        m.recievedDsuboutData(token.mid(8));
+}
+
+void routeAux(AuxSettingsQRT2408 &m, const QString &token)
+{
+    if (token.startsWith("AMUTING/", Qt::CaseInsensitive))
+        m.recievedAutoMutingData(token.mid(8));
+    else if (token.startsWith("PATSW/", Qt::CaseInsensitive))
+        m.recievedPatternSwData(token.mid(6));
+    else if (token.startsWith("HSUP/", Qt::CaseInsensitive))
+        m.recievedHsupData(token.mid(5));
+}
+
+QVariantMap auxValues(const AuxSettingsQRT2408 &m)
+{
+    QVariantMap v;
+    for (const char *p : {"auxAMutingLevel", "auxAMutingRelease", "auxMMutingRelease", "patternSwPatternA", "patternSwPatternB",
+                          "patternSwPatternC", "patternSwPatternD", "hsupMeasure", "hsupProgress"})
+        v.insert(p, m.property(p));
+    return v;
+}
+
+} // namespace
+
+// The auxiliary settings (auto-muting, pattern switches, howling-suppressor
+// measurement) and the remote contacts: request lines, reply rules, setters,
+// the offline echo and the offline defaults.
 class TestInstallModels : public QObject
 {
     Q_OBJECT
     FakeUnitSession s;
-    MixerProtocol idle;  ///< never connected: set and get do nothing
 
 private slots:
     void initTestCase() { QVERIFY(s.start()); }
@@ -29,6 +119,28 @@ private slots:
                  QStringList{"get AMUTING/ANNLEVEL AMUTING/ANNREL AMUTING/MUSREL PATSW/A PATSW/B PATSW/C PATSW/D"});
     }
 
+    void auxPropertiesInOrder()
+    {
+        AuxSettingsQRT2408 m;
+        const QMetaObject *mo = m.metaObject();
+        const QStringList expected{"auxAMutingLevel", "auxAMutingRelease", "auxMMutingRelease", "patternSwPatternA",
+                                   "patternSwPatternB", "patternSwPatternC", "patternSwPatternD", "hsupMeasure", "hsupProgress"};
+        QStringList properties, signalNames;
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            properties << mo->property(i).name();
+            signalNames << QString::fromLatin1(mo->property(i).notifySignal().name());
+        }
+        QCOMPARE(properties, expected);
+        QStringList changed;
+        for (const QString &p : expected)
+            changed << p + "Changed";
+        QCOMPARE(signalNames, changed);
+        // Constructor values.
+        QCOMPARE(auxValues(m), QVariantMap({{"auxAMutingLevel", 2}, {"auxAMutingRelease", "2.0"}, {"auxMMutingRelease", "2.0"},
+                                            {"patternSwPatternA", 0}, {"patternSwPatternB", 0}, {"patternSwPatternC", 0},
+                                            {"patternSwPatternD", 0}, {"hsupMeasure", false}, {"hsupProgress", 0}}));
+    }
+
     void patternSwitches_data()
     {
         QTest::addColumn<QStringList>("tokens");
@@ -37,6 +149,7 @@ private slots:
         QTest::newRow("numberStored") << QStringList{"A:3"} << QList<int>{3, 0, 0, 0} << 1;
         QTest::newRow("repeatSignalsOnce") << QStringList{"C:7", "C:7"} << QList<int>{0, 0, 7, 0} << 1;
         QTest::newRow("noNumberReadsZero") << QStringList{"B:5", "B:abc"} << QList<int>{0, 0, 0, 0} << 2;
+        QTest::newRow("noNumberOverZeroIsSilent") << QStringList{"A:abc"} << QList<int>{0, 0, 0, 0} << 0;
         QTest::newRow("keyIgnoresCase") << QStringList{"d:16"} << QList<int>{0, 0, 0, 16} << 1;
         QTest::newRow("noValueDropped") << QStringList{"A"} << QList<int>{0, 0, 0, 0} << 0;
         QTest::newRow("otherKeyDropped") << QStringList{"E:1", ":1", ""} << QList<int>{0, 0, 0, 0} << 0;
@@ -47,207 +160,113 @@ private slots:
         QFETCH(QList<int>, switches);
         QFETCH(int, emitted);
         AuxSettingsQRT2408 m;
-        QList<QSignalSpy *> spies;
-        for (const char *sig : {"patternSwPatternAChanged", "patternSwPatternBChanged", "patternSwPatternCChanged", "patternSwPatternDChanged"})
-            spies << spyOn(&m, sig);
+        SignalLog log(&m);
         for (const QString &t : tokens)
             m.recievedPatternSwData(t);
         QCOMPARE((QList<int>{m.patternSwPatternA(), m.patternSwPatternB(), m.patternSwPatternC(), m.patternSwPatternD()}), switches);
-        int count = 0;
-        for (QSignalSpy *spy : spies)
-            count += spy->count();
-        qDeleteAll(spies);
-        QCOMPARE(count, emitted);
+        QCOMPARE(log.names.size(), emitted);
     }
 
-    void auxDemoDefaultsSignalAlways()
+    // Tokens with their block prefix, the property afterwards and the
+    // signals emitted, in order.
+    void auxReplies_data()
+    {
+        QTest::addColumn<QStringList>("tokens");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QStringList>("emitted");
+        const QString level = "auxAMutingLevel";
+        const QStringList levelChanged{"auxAMutingLevelChanged"};
+        QTest::newRow("quotedInfIsTheLastLevel") << QStringList{"AMUTING/ANNLEVEL:\"-INF\""} << level << QVariant(5) << levelChanged;
+        QTest::newRow("minus18") << QStringList{"AMUTING/ANNLEVEL:-18"} << level << QVariant(3) << levelChanged;
+        QTest::newRow("minus30StartsWithMinus3") << QStringList{"AMUTING/ANNLEVEL:-30"} << level << QVariant(0) << levelChanged;
+        QTest::newRow("lowerCaseInfIsNoLevel") << QStringList{"AMUTING/ANNLEVEL:-inf"} << level << QVariant(0) << levelChanged;
+        QTest::newRow("unknownLevelIsTheFirst") << QStringList{"AMUTING/ANNLEVEL:loud"} << level << QVariant(0) << levelChanged;
+        QTest::newRow("levelRepeatSilent") << QStringList{"AMUTING/ANNLEVEL:-12"} << level << QVariant(2) << QStringList();
+        QTest::newRow("announceHoldUnquoted") << QStringList{"AMUTING/ANNREL:\"1.5\""} << "auxAMutingRelease" << QVariant("1.5")
+                                              << QStringList{"auxAMutingReleaseChanged"};
+        QTest::newRow("musicHold") << QStringList{"AMUTING/MUSREL:4.0", "AMUTING/MUSREL:4.0"} << "auxMMutingRelease"
+                                   << QVariant("4.0") << QStringList{"auxMMutingReleaseChanged"};
+        QTest::newRow("holdRepeatSilent") << QStringList{"AMUTING/ANNREL:2.0"} << "auxAMutingRelease" << QVariant("2.0") << QStringList();
+        QTest::newRow("otherMutingKeyDropped") << QStringList{"AMUTING/ANNFOO:1", "AMUTING/ANNLEVEL"} << level << QVariant(2)
+                                               << QStringList();
+        QTest::newRow("measureStarts") << QStringList{"HSUP/MEASURE:ON", "HSUP/MEASURE:ON"} << "hsupMeasure" << QVariant(true)
+                                       << QStringList{"hsupMeasureChanged"};
+        QTest::newRow("measureOffWhileOffSilent") << QStringList{"HSUP/MEASURE:OFF"} << "hsupMeasure" << QVariant(false) << QStringList();
+        QTest::newRow("progressRepeatSignalsEachTime") << QStringList{"HSUP/PROGRESS:2", "HSUP/PROGRESS:2"} << "hsupProgress"
+                                                       << QVariant(2) << QStringList{"hsupProgressChanged", "hsupProgressChanged"};
+        QTest::newRow("progressNoHowlingPoint") << QStringList{"HSUP/PROGRESS:-2"} << "hsupProgress" << QVariant(-2)
+                                                << QStringList{"hsupProgressChanged"};
+        QTest::newRow("progressLastInput") << QStringList{"HSUP/PROGRESS:8"} << "hsupProgress" << QVariant(8)
+                                           << QStringList{"hsupProgressChanged"};
+        QTest::newRow("progressAboveEightDropped") << QStringList{"HSUP/PROGRESS:9"} << "hsupProgress" << QVariant(0) << QStringList();
+        QTest::newRow("progressNoNumberReadsZero") << QStringList{"HSUP/PROGRESS:x"} << "hsupProgress" << QVariant(0)
+                                                   << QStringList{"hsupProgressChanged"};
+    }
+    void auxReplies()
+    {
+        QFETCH(QStringList, tokens);
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QStringList, emitted);
+        AuxSettingsQRT2408 m;
+        SignalLog log(&m);
+        for (const QString &t : tokens)
+            routeAux(m, t);
+        QCOMPARE(m.property(property.toLatin1()), value);
+        QCOMPARE(log.names, emitted);
+    }
+
+    void auxSetters_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < auxSetterCases().size(); ++i)
+            QTest::newRow(auxSetterCases().at(i).row) << i;
+    }
+    void auxSetters()
+    {
+        QFETCH(int, row);
+        AuxSettingsQRT2408 m;
+        m.m_protocol = s.protocol;
+        const QVariantMap before = auxValues(m);
+        SignalLog log(&m);
+        const AuxSetterCase &c = auxSetterCases().at(row);
+        QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
+        // Nothing changes until the unit reports the value.
+        QCOMPARE(auxValues(m), before);
+        QCOMPARE(log.names, QStringList());
+    }
+
+    void auxOfflineEchoStoresAtOnce()
     {
         AuxSettingsQRT2408 m;
+        EchoProtocol echo([&](const QString &t) { routeAux(m, t); });
+        m.m_protocol = &echo.protocol;
+        m.setPatternSwPatternB(5);
+        m.setAuxAMutingLevel("-inf");  // the echo upper-cases it: the last level
+        m.setAuxMMutingRelease("1.5");
+        m.setHsupProgress(3);
+        QCOMPARE(m.patternSwPatternB(), 5);
+        QCOMPARE(m.auxAMutingLevel(), 5);
+        QCOMPARE(m.auxMMutingRelease(), QString("1.5"));
+        QCOMPARE(m.hsupProgress(), 3);
+    }
+
+    void auxDemoDefaultsSignalAlwaysAndLeaveTheMeasurement()
+    {
+        AuxSettingsQRT2408 m;
+        m.recievedHsupData("MEASURE:ON");
+        m.recievedHsupData("PROGRESS:-1");
         m.setDemoModeData();
-        QSignalSpy a(&m, &AuxSettingsQRT2408::patternSwPatternAChanged);
-        QSignalSpy d(&m, &AuxSettingsQRT2408::patternSwPatternDChanged);
+        SignalLog log(&m);
         m.setDemoModeData();  // already the demo values: still signalled
-        QCOMPARE((QList<int>{m.patternSwPatternA(), m.patternSwPatternB(), m.patternSwPatternC(), m.patternSwPatternD()}),
-                 (QList<int>{1, 2, 3, 4}));
-        QCOMPARE(a.count(), 1);
-        QCOMPARE(d.count(), 1);
+        QCOMPARE(log.names, QStringList({"auxAMutingLevelChanged", "auxAMutingReleaseChanged", "auxMMutingReleaseChanged",
+                                         "patternSwPatternAChanged", "patternSwPatternBChanged", "patternSwPatternCChanged",
+                                         "patternSwPatternDChanged"}));
+        QCOMPARE(auxValues(m), QVariantMap({{"auxAMutingLevel", 3}, {"auxAMutingRelease", "2.0"}, {"auxMMutingRelease", "4.0"},
+                                            {"patternSwPatternA", 1}, {"patternSwPatternB", 2}, {"patternSwPatternC", 3},
+                                            {"patternSwPatternD", 4}, {"hsupMeasure", true}, {"hsupProgress", -1}}));
         QVERIFY(m.demoMode);
-    }
-
-    // --- areas and wall controllers
-
-    void extRequests_data()
-    {
-        QTest::addColumn<bool>("version");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QStringList>("head");
-        QTest::addColumn<QString>("last");
-        QTest::newRow("areas") << false << 8 * 16
-                               << QStringList{"AREA/1/NAME", "AREA/1/PASSWORD", "AREA/1/SRCSELECT/TARGET", "AREA/1/SRCSELECT/VOLUME", "AREA/1/SRCSELECT/SRC1"}
-                               << "AREA/8/VOLUME4";
-        QTest::newRow("controllersAreTheVersionData") << true << 8 * 15
-                               << QStringList{"CTRL/1/CONNECTSTS", "CTRL/1/ENABLE", "CTRL/1/TARGET", "CTRL/1/VOLUME", "CTRL/1/MUTE", "CTRL/1/MODE", "CTRL/1/LCD/OFFTIMER"}
-                               << "CTRL/8/SRCSELECT/SRC8";
-    }
-    void extRequests()
-    {
-        QFETCH(bool, version);
-        QFETCH(int, count);
-        QFETCH(QStringList, head);
-        QFETCH(QString, last);
-        ExtQRT2408 m;
-        m.m_protocol = s.protocol;
-        const QStringList paths = pathsOf(wireOf(s, [&] { version ? m.requestVersionData() : m.requestAllData(); }), "get");
-        QCOMPARE(paths.size(), count);
-        QCOMPARE(paths.mid(0, head.size()), head);
-        QCOMPARE(paths.last(), last);
-    }
-
-    void saveControllerSendsAllThenTheMarker()
-    {
-        ExtQRT2408 m;
-        m.m_protocol = s.protocol;
-        m.recievedCtrlData("2/MODE:5");
-        m.recievedCtrlData("2/SRCSELECT/SRC1:PATTNAME");
-        const QStringList wire = wireOf(s, [&] { m.saveController(); });
-        QVERIFY(!wire.isEmpty());
-        QCOMPARE(wire.last(), QString("get APPINTERNAL2/DUMMY/CTRLSENDED"));
-        const QStringList pairs = pathsOf(wire, "set");
-        QCOMPARE(pairs.size(), 8 * 14);
-        QCOMPARE(pairs.mid(0, 7), QStringList({"CTRL/1/ENABLE:OFF", "CTRL/1/TARGET:MIX1", "CTRL/1/VOLUME:DISABLE",
-                                               "CTRL/1/MUTE:DISABLE", "CTRL/1/MODE:1", "CTRL/1/LCD/OFFTIMER:0",
-                                               "CTRL/1/SRCSELECT/SRC1:OFF"}));
-        QCOMPARE(pairs.at(14 + 4), QString("CTRL/2/MODE:5"));
-        QCOMPARE(pairs.at(14 + 6), QString("CTRL/2/SRCSELECT/SRC1:PATTNAME"));
-        QCOMPARE(pairs.last(), QString("CTRL/8/SRCSELECT/SRC8:OFF"));
-        QCOMPARE(m.controllerRecords()[1].mode, 5);  // nothing local changes
-    }
-
-    void controllerReplies_data()
-    {
-        QTest::addColumn<QString>("token");
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QString>("modelName");
-        QTest::addColumn<int>("timer");
-        QTest::addColumn<QString>("source4");
-        QTest::newRow("mode") << "2/MODE:3" << 3 << "" << 0 << "OFF";
-        QTest::newRow("modelNameIsNotMode") << "2/MODELNAME:WC-1" << 1 << "WC-1" << 0 << "OFF";
-        QTest::newRow("lcdTimer") << "2/LCD/OFFTIMER:30" << 1 << "" << 30 << "OFF";
-        QTest::newRow("source4") << "2/SRCSELECT/SRC4:ANLGIN5" << 1 << "" << 0 << "ANLGIN5";
-        QTest::newRow("source9Dropped") << "2/SRCSELECT/SRC9:ANLGIN5" << 1 << "" << 0 << "OFF";
-        QTest::newRow("sourceWithoutNumberDropped") << "2/SRCSELECT/SRC:ANLGIN5" << 1 << "" << 0 << "OFF";
-        QTest::newRow("controller9Dropped") << "9/MODE:3" << 1 << "" << 0 << "OFF";
-        QTest::newRow("controller0Dropped") << "0/MODE:3" << 1 << "" << 0 << "OFF";
-        QTest::newRow("noValueDropped") << "2/MODE" << 1 << "" << 0 << "OFF";
-        QTest::newRow("modeNoNumberReadsZero") << "2/MODE:x" << 0 << "" << 0 << "OFF";
-    }
-    void controllerReplies()
-    {
-        QFETCH(QString, token);
-        QFETCH(int, mode);
-        QFETCH(QString, modelName);
-        QFETCH(int, timer);
-        QFETCH(QString, source4);
-        ExtQRT2408 m;
-        m.m_protocol = &idle;
-        QSignalSpy status(&m, &ExtQRT2408::controllerSaveStatusChanged);
-        m.recievedCtrlData(token);
-        // A report is the value in effect: both copies take it and still agree.
-        for (const auto *copy : {&m.controllerRecords(), &m.realControllerRecords()}) {
-            const WallController &c = (*copy)[1];
-            QCOMPARE(c.mode, mode);
-            QCOMPARE(c.modelName, modelName);
-            QCOMPARE(c.lcdOffTimer, timer);
-            QCOMPARE(c.srcSelectSrc[3], source4);
-        }
-        QVERIFY(m.controllerSaveStatus());
-        QCOMPARE(status.count(), 0);
-    }
-
-    void connectionAsksForModelAndVersionEveryTime()
-    {
-        ExtQRT2408 m;
-        m.m_protocol = s.protocol;
-        const QStringList wire = wireOf(s, [&] {
-            m.recievedCtrlData("3/CONNECTSTS:CONNECT");
-            m.recievedCtrlData("3/CONNECTSTS:CONNECT");
-        });
-        QCOMPARE(wire, QStringList({"get CTRL/3/MODELNAME CTRL/3/VERSION", "get CTRL/3/MODELNAME CTRL/3/VERSION"}));
-        m.recievedCtrlData("3/MODELNAME:WC-1");
-        m.recievedCtrlData("3/VERSION:1.0");
-        QVERIFY(m.realControllerRecords()[2].connectionStatus);
-        QCOMPARE(wireOf(s, [&] { m.recievedCtrlData("3/CONNECTSTS:DISCONNECT"); }), QStringList());
-        for (const auto *copy : {&m.controllerRecords(), &m.realControllerRecords()}) {
-            QVERIFY(!(*copy)[2].connectionStatus);
-            QCOMPARE((*copy)[2].modelName, QString());
-            QCOMPARE((*copy)[2].modelVersion, QString());
-        }
-    }
-
-    void clearControllerWhileSavedEmitsNothing()
-    {
-        ExtQRT2408 m;
-        QSignalSpy status(&m, &ExtQRT2408::controllerSaveStatusChanged);
-        m.clearController();
-        QVERIFY(m.controllerSaveStatus());
-        QCOMPARE(status.count(), 0);
-    }
-
-    void areaReplies_data()
-    {
-        QTest::addColumn<QString>("token");
-        QTest::addColumn<int>("area");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("source2");
-        QTest::addColumn<QString>("volume4");
-        QTest::addColumn<bool>("visible");
-        QTest::newRow("nameLosesEveryQuote") << "3/NAME:\"Lo\"bby\"" << 2 << "Lobby" << "OFF" << "OFF" << false;
-        QTest::newRow("sourceSlot") << "3/SRCSELECT/SRC2:USBL" << 2 << "Area3" << "USBL" << "OFF" << false;
-        QTest::newRow("volumeSlot") << "3/VOLUME4:MIX2" << 2 << "Area3" << "OFF" << "MIX2" << false;
-        QTest::newRow("volumeSlot5Dropped") << "3/VOLUME5:MIX2" << 2 << "Area3" << "OFF" << "OFF" << false;
-        QTest::newRow("visibleIgnoresCase") << "3/SRCSELECT/VOLUME:visible" << 2 << "Area3" << "OFF" << "OFF" << true;
-        QTest::newRow("invisible") << "3/SRCSELECT/VOLUME:INVISIBLE" << 2 << "Area3" << "OFF" << "OFF" << false;
-        QTest::newRow("area9Dropped") << "9/NAME:\"X\"" << 7 << "Area8" << "OFF" << "OFF" << false;
-        QTest::newRow("area0Dropped") << "0/NAME:\"X\"" << 0 << "Area1" << "OFF" << "OFF" << false;
-    }
-    void areaReplies()
-    {
-        QFETCH(QString, token);
-        QFETCH(int, area);
-        QFETCH(QString, name);
-        QFETCH(QString, source2);
-        QFETCH(QString, volume4);
-        QFETCH(bool, visible);
-        ExtQRT2408 m;
-        m.recievedAreaData(token);
-        const AreaSettings &a = m.areaRecords()[area];
-        QCOMPARE(a.name, name);
-        QCOMPARE(a.srcSelectSrc[1], source2);
-        QCOMPARE(a.volume[3], volume4);
-        QCOMPARE(a.srcSelectVolume, visible);
-    }
-
-    void areasHaveNoBuiltInPassword()
-    {
-        ExtQRT2408 m;
-        m.setDemoModeData();
-        for (const AreaSettings &a : m.areaRecords())
-            QCOMPARE(a.password, QString());
-        m.recievedAreaData("2/PASSWORD:\"p4ss\"");
-        QCOMPARE(m.areaRecords()[1].password, QString("p4ss"));
-    }
-
-    void extDemoDefaults()
-    {
-        ExtQRT2408 m;
-        m.recievedCtrlData("1/TARGET:OUT3");
-        m.recievedAreaData("1/NAME:\"X\"");
-        m.setDemoModeData();
-        QCOMPARE(m.areaRecords()[0].name, QString("Area1"));
-        QCOMPARE(m.areaRecords()[7].name, QString("Area8"));
-        QCOMPARE(m.controllerRecords()[0].target, QString("OUT1"));
-        QCOMPARE(m.realControllerRecords()[7].target, QString("OUT1"));
-        QVERIFY(m.controllerSaveStatus());
     }
 
     // --- remote contacts
@@ -266,6 +285,24 @@ private slots:
         QCOMPARE(wire.at(9), QString("get DSUBOUT/9/ENABLE"));
     }
 
+    void remotePropertiesInOrder()
+    {
+        RemoteIOQRT2408 m;
+        const QMetaObject *mo = m.metaObject();
+        QStringList properties, signalNames;
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            properties << mo->property(i).name();
+            signalNames << QString::fromLatin1(mo->property(i).notifySignal().name());
+        }
+        QCOMPARE(properties, QStringList({"remoteinPresetNo", "remoteoutName", "remoteoutEnable", "remoteoutpwrEnable"}));
+        QCOMPARE(signalNames, QStringList({"remoteinPresetNoChanged", "remoteoutNameChanged", "remoteoutEnableChanged",
+                                           "remoteoutpwrEnableChanged"}));
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
+            if (mo->method(i).methodType() == QMetaMethod::Signal)
+                QVERIFY(signalNames.contains(QString::fromLatin1(mo->method(i).name())));
+        }
+    }
+
     void remoteReplies_data()
     {
         QTest::addColumn<QString>("block");
@@ -274,15 +311,25 @@ private slots:
         QTest::addColumn<bool>("out3");
         QTest::addColumn<QString>("name3");
         QTest::addColumn<bool>("power");
-        QTest::newRow("presetNumber") << "DSUBIN" << "5/PRESET:12" << "12" << false << "RemoteOut" << false;
-        QTest::newRow("presetEchoOfTheSetterForm") << "DSUBIN" << "5/PRESET/:12" << "12" << false << "RemoteOut" << false;
-        QTest::newRow("input9Dropped") << "DSUBIN" << "9/PRESET:12" << "0" << false << "RemoteOut" << false;
-        QTest::newRow("outputOn") << "DSUBOUT" << "3/ENABLE:ON" << "0" << true << "RemoteOut" << false;
-        QTest::newRow("outputNameLosesQuotes") << "DSUBOUT" << "3/NAME:\"Door\"" << "0" << false << "Door" << false;
-        QTest::newRow("output9IsThePowerOutput") << "DSUBOUT" << "9/ENABLE:ON" << "0" << false << "RemoteOut" << true;
-        QTest::newRow("powerOutputHasNoName") << "DSUBOUT" << "9/NAME:X" << "0" << false << "RemoteOut" << false;
-        QTest::newRow("output10Dropped") << "DSUBOUT" << "10/ENABLE:ON" << "0" << false << "RemoteOut" << false;
-        QTest::newRow("noValueDropped") << "DSUBOUT" << "3/ENABLE" << "0" << false << "RemoteOut" << false;
+        QTest::addColumn<QStringList>("emitted");
+        const QStringList none;
+        QTest::newRow("presetNumber") << "DSUBIN" << "5/PRESET:12" << "12" << false << "RemoteOut" << false
+                                      << QStringList{"remoteinPresetNoChanged"};
+        QTest::newRow("presetEchoOfTheSetterForm") << "DSUBIN" << "5/PRESET/:12" << "12" << false << "RemoteOut" << false
+                                                   << QStringList{"remoteinPresetNoChanged"};
+        QTest::newRow("presetRepeatSilent") << "DSUBIN" << "5/PRESET:0" << "0" << false << "RemoteOut" << false << none;
+        QTest::newRow("input9Dropped") << "DSUBIN" << "9/PRESET:12" << "0" << false << "RemoteOut" << false << none;
+        QTest::newRow("outputOn") << "DSUBOUT" << "3/ENABLE:ON" << "0" << true << "RemoteOut" << false
+                                  << QStringList{"remoteoutEnableChanged"};
+        QTest::newRow("outputOffWhileOffSilent") << "DSUBOUT" << "3/ENABLE:OFF" << "0" << false << "RemoteOut" << false << none;
+        QTest::newRow("outputNameLosesQuotes") << "DSUBOUT" << "3/NAME:\"Door\"" << "0" << false << "Door" << false
+                                               << QStringList{"remoteoutNameChanged"};
+        QTest::newRow("output9IsThePowerOutput") << "DSUBOUT" << "9/ENABLE:ON" << "0" << false << "RemoteOut" << true
+                                                 << QStringList{"remoteoutpwrEnableChanged"};
+        QTest::newRow("powerOutputHasNoName") << "DSUBOUT" << "9/NAME:X" << "0" << false << "RemoteOut" << false << none;
+        QTest::newRow("output10Dropped") << "DSUBOUT" << "10/ENABLE:ON" << "0" << false << "RemoteOut" << false << none;
+        QTest::newRow("output0Dropped") << "DSUBOUT" << "0/ENABLE:ON" << "0" << false << "RemoteOut" << false << none;
+        QTest::newRow("noValueDropped") << "DSUBOUT" << "3/ENABLE" << "0" << false << "RemoteOut" << false << none;
     }
     void remoteReplies()
     {
@@ -292,25 +339,67 @@ private slots:
         QFETCH(bool, out3);
         QFETCH(QString, name3);
         QFETCH(bool, power);
+        QFETCH(QStringList, emitted);
         RemoteIOQRT2408 m;
+        SignalLog log(&m);
         block == "DSUBIN" ? m.recievedDsubinData(token) : m.recievedDsuboutData(token);
-        QCOMPARE(m.remoteInRecords()[4], preset5);
-        QCOMPARE(m.remoteOutRecords()[2].enable, out3);
-        QCOMPARE(m.remoteOutRecords()[2].name, name3);
-        QCOMPARE(m.powerOutputEnable(), power);
+        QCOMPARE(m.remoteinPresetNo().at(4), preset5);
+        QCOMPARE(m.remoteoutEnable().at(2), out3);
+        QCOMPARE(m.remoteoutName().at(2), name3);
+        QCOMPARE(m.remoteoutpwrEnable(), power);
+        QCOMPARE(log.names, emitted);
         for (int i : {0, 1, 3, 7})
-            QVERIFY(!m.remoteOutRecords()[i].enable);
+            QVERIFY(!m.remoteoutEnable().at(i));
     }
 
-    void remoteDemoDefaults()
+    void remoteSetters_data()
+    {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < remoteSetterCases().size(); ++i)
+            QTest::newRow(remoteSetterCases().at(i).row) << i;
+    }
+    void remoteSetters()
+    {
+        QFETCH(int, row);
+        RemoteIOQRT2408 m;
+        m.m_protocol = s.protocol;
+        SignalLog log(&m);
+        const RemoteSetterCase &c = remoteSetterCases().at(row);
+        QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
+        QCOMPARE(m.remoteinPresetNo(), repeated<QString>(8, "0"));
+        QCOMPARE(m.remoteoutName(), repeated<QString>(8, "RemoteOut"));
+        QCOMPARE(log.names, QStringList());
+    }
+
+    void remoteOfflineEchoRoundTrip()
+    {
+        RemoteIOQRT2408 m;
+        EchoProtocol echo([&](const QString &t) { routeRemote(m, t); });
+        m.m_protocol = &echo.protocol;
+        m.setRemoteinPresetNo(4, "12");
+        m.setRemoteoutName(2, "Door b");  // quoted: keeps its case and blank
+        m.setRemoteoutEnable(2, true);
+        m.setRemoteoutpwrEnable(true);
+        QCOMPARE(m.remoteinPresetNo().at(4), QString("12"));
+        QCOMPARE(m.remoteoutName().at(2), QString("Door b"));
+        QCOMPARE(m.remoteoutEnable(), QList<bool>({false, false, true, false, false, false, false, false}));
+        QVERIFY(m.remoteoutpwrEnable());
+    }
+
+    void remoteDemoDefaultsSignalAlways()
     {
         RemoteIOQRT2408 m;
         m.recievedDsuboutData("9/ENABLE:ON");
+        m.recievedDsubinData("2/PRESET:3");
         m.setDemoModeData();
         QVERIFY(m.demoMode);
-        QVERIFY(!m.powerOutputEnable());
-        for (const auto &out : m.remoteOutRecords())
-            QCOMPARE(out.name, QString());
+        QVERIFY(!m.remoteoutpwrEnable());
+        QCOMPARE(m.remoteinPresetNo(), repeated<QString>(8, "0"));
+        QCOMPARE(m.remoteoutName(), repeated<QString>(8, ""));
+        SignalLog log(&m);
+        m.setDemoModeData();
+        QCOMPARE(log.names, QStringList({"remoteinPresetNoChanged", "remoteoutEnableChanged", "remoteoutNameChanged",
+                                         "remoteoutpwrEnableChanged"}));
     }
 };
 
