@@ -1,8 +1,8 @@
 #include "app/wiring.h"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
 #include <QStyleHints>
+#include <QUrl>
 
 int main(int argc, char *argv[])
 {
@@ -10,9 +10,5 @@ int main(int argc, char *argv[])
     registerQmlTypes();
     QApplication app(argc, argv);
     QGuiApplication::styleHints()->setStartDragDistance(1);
-    QQmlApplicationEngine engine;
-    MixdeskObjects objects;
-    if (!loadDocuments(engine, objects, QUrl(QStringLiteral("qrc:/MainWindow.qml"))))
-        return -1;
-    return app.exec();
+    return runProgram(QUrl(QStringLiteral("qrc:/MainWindow.qml")));
 }

@@ -3,6 +3,7 @@
 #include "link/appstrings.h"
 #include "ui/homebasestrip.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -68,28 +69,37 @@ void registerQmlTypes()
     qmlRegisterType<HomeBaseStrip>("HomeBaseStrip", 1, 0, "HomeBaseStrip");
 }
 
+QVector<QQmlContext::PropertyPair> contextProperties(MixdeskObjects &o)
+{
+    auto object = [](QObject *obj) { return QVariant::fromValue(obj); };
+    return {
+        {QStringLiteral("comm"), object(&o.comm)},
+        {QStringLiteral("inputQRT2408"), object(&o.input)},
+        {QStringLiteral("mixQRT2408"), object(&o.mix)},
+        {QStringLiteral("outputQRT2408"), object(&o.output)},
+        {QStringLiteral("systemQRT2408"), object(&o.system)},
+        {QStringLiteral("presetQRT2408"), object(&o.preset)},
+        {QStringLiteral("auxQRT2408"), object(&o.aux)},
+        {QStringLiteral("remoteioQRT2408"), object(&o.remoteio)},
+        {QStringLiteral("extQRT2408"), object(&o.ext)},
+        {QStringLiteral("udpmachine"), object(&o.udpmachine)},
+        {QStringLiteral("ver"), object(&o.version)},
+        {QStringLiteral("protocol"), object(&o.protocol)},
+        {QStringLiteral("osslicenselist"), object(&o.osslicenselist)},
+        {QStringLiteral("isAndroid"), false},
+        {QStringLiteral("isIos"), false},
+        // The screens were designed for the Windows branch; it stays on here.
+        {QStringLiteral("isWindows"), true},
+        {QStringLiteral("isMac"), false},
+        {QStringLiteral("applicationTitle"), appTitle},
+        {QStringLiteral("isEnabledSplash"), false},
+    };
+}
+
 void publishContext(QQmlContext *context, MixdeskObjects &o)
 {
-    context->setContextProperty(QStringLiteral("comm"), &o.comm);
-    context->setContextProperty(QStringLiteral("inputQRT2408"), &o.input);
-    context->setContextProperty(QStringLiteral("mixQRT2408"), &o.mix);
-    context->setContextProperty(QStringLiteral("outputQRT2408"), &o.output);
-    context->setContextProperty(QStringLiteral("systemQRT2408"), &o.system);
-    context->setContextProperty(QStringLiteral("presetQRT2408"), &o.preset);
-    context->setContextProperty(QStringLiteral("auxQRT2408"), &o.aux);
-    context->setContextProperty(QStringLiteral("remoteioQRT2408"), &o.remoteio);
-    context->setContextProperty(QStringLiteral("extQRT2408"), &o.ext);
-    context->setContextProperty(QStringLiteral("udpmachine"), &o.udpmachine);
-    context->setContextProperty(QStringLiteral("ver"), &o.version);
-    context->setContextProperty(QStringLiteral("protocol"), &o.protocol);
-    context->setContextProperty(QStringLiteral("osslicenselist"), &o.osslicenselist);
-    context->setContextProperty(QStringLiteral("isAndroid"), false);
-    context->setContextProperty(QStringLiteral("isIos"), false);
-    // The screens were designed for the Windows branch; it stays on here.
-    context->setContextProperty(QStringLiteral("isWindows"), true);
-    context->setContextProperty(QStringLiteral("isMac"), false);
-    context->setContextProperty(QStringLiteral("applicationTitle"), appTitle);
-    context->setContextProperty(QStringLiteral("isEnabledSplash"), false);
+    for (const QQmlContext::PropertyPair &p : contextProperties(o))
+        context->setContextProperty(p.name, p.value);
 }
 
 void addApplicationFonts()
@@ -105,4 +115,26 @@ bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const
     addApplicationFonts();
     engine.load(document);
     return !engine.rootObjects().isEmpty();
+}
+
+void closeDocuments(QQmlApplicationEngine &engine)
+{
+    // The engine forgets each root object as it is destroyed.
+    qDeleteAll(engine.rootObjects());
+}
+
+int runProgram(const QUrl &document, const ProgramPrepare &prepare)
+{
+    QQmlApplicationEngine engine;
+    MixdeskObjects objects;
+    if (prepare)
+        prepare(engine, objects);
+    if (!loadDocuments(engine, objects, document))
+        return -1;
+    const int code = QCoreApplication::exec();
+    // Nothing the screens do while they go reaches the unit: the event loop
+    // has ended, so a line they queue is never written before the protocol
+    // drops its socket.
+    closeDocuments(engine);
+    return code;
 }

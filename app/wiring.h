@@ -15,8 +15,11 @@
 #include "models/system/systemqrt2408.h"
 #include "ui/osslicenselist.h"
 
+#include <QQmlContext>
+#include <QVector>
+#include <functional>
+
 class QQmlApplicationEngine;
-class QQmlContext;
 class QUrl;
 
 // Every long-lived object of the program, in construction order. Members are
@@ -44,10 +47,23 @@ struct MixdeskObjects {
 void prepareProcess();
 // Registers the painted strip item; before any document loads.
 void registerQmlTypes();
-// The 19 context properties the documents read.
+// The 19 context properties the documents read, in the order they are set.
+QVector<QQmlContext::PropertyPair> contextProperties(MixdeskObjects &objects);
+// Sets them on context, in that order.
 void publishContext(QQmlContext *context, MixdeskObjects &objects);
 // Adds the bundled fonts (after the application object exists).
 void addApplicationFonts();
 // Publishes the objects, adds the fonts and loads the main document; false
 // when the document could not be loaded (no root object).
 bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const QUrl &document);
+// Deletes the loaded documents. Their bindings read the objects: left alive,
+// each would be evaluated again, against null, as each object goes.
+void closeDocuments(QQmlApplicationEngine &engine);
+
+// Everything after the application object exists: the engine, the objects,
+// the main document and the event loop; on the way out the screens go first,
+// then the objects in reverse order, then the engine. -1 when the document
+// does not load. prepare, when given, sees the objects before the document
+// loads (a test points discovery elsewhere there and schedules its steps).
+using ProgramPrepare = std::function<void(QQmlApplicationEngine &, MixdeskObjects &)>;
+int runProgram(const QUrl &document, const ProgramPrepare &prepare = ProgramPrepare());

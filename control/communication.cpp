@@ -68,6 +68,7 @@ void Communication::loginRequest(QString adr, QString pass, QString uuid)
     clearVersion();
     m_uuid = uuid;
     m_password = pass;
+    m_modelChecked = false;
     setLoginState(LoggingIn);
     m_loadTimer.start();
     m_nowIp = adr.section(QLatin1Char(':'), 0, 0);
@@ -117,6 +118,10 @@ void Communication::logoutRequestWithWindows10()
 
 void Communication::enableDemoMode()
 {
+    // A login still on its way must not reach the models (or be answered)
+    // once they hold the offline image.
+    if (m_protocol->state() != ProtocolDemo)
+        m_protocol->logout();
     m_input->setDemoModeData();
     m_mix->setDemoModeData();
     m_output->setDemoModeData();
@@ -164,6 +169,12 @@ QString Communication::requestPassword(QString uuid)
 
 void Communication::checkModel(const QString &value)
 {
+    // Only the answer to the login's own question counts: a later report of
+    // the name (a notification, a stray reply) neither ends the session nor
+    // repeats the initial load.
+    if (m_loginState != LoggingIn || m_modelChecked)
+        return;
+    m_modelChecked = true;
     if (value.toUpper() != QLatin1String("\"QR-T2408\"")) {
         m_protocol->logout();
         setLoginState(LoginFailed);

@@ -129,6 +129,7 @@ private:
 
     QString m_uuid;
     QString m_password;
+    bool m_modelChecked = false;  ///< this login's model check has run
 
     bool m_meterRequested = false;
     int m_meterFreq = 100;

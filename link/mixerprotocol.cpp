@@ -74,9 +74,15 @@ MixerProtocol::~MixerProtocol()
 void MixerProtocol::connectToServer(const QString &address, const QString &password)
 {
     const QStringList parts = address.split(QLatin1Char(':'));
+    // Whatever happens to this login, the previous connection and its
+    // time-out end here.
+    m_connectTimer.stop();
     m_ackTimer.stop();
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.abort();
     m_sendQueue.clear();
     m_partialLine.clear();
+    m_skippingLine = false;
     m_inFlight = false;
     m_lastCommand.clear();
     resetTransfer();
@@ -90,8 +96,6 @@ void MixerProtocol::connectToServer(const QString &address, const QString &passw
     }
     m_passwordLine = password + QStringLiteral("\r\n");
     m_state = ProtocolConnecting;
-    if (m_socket.state() != QAbstractSocket::UnconnectedState)
-        m_socket.abort();
     const quint16 port = parts.value(1).toUShort();
     m_socket.connectToHost(QHostAddress(m_ip), port, QIODevice::ReadWrite);
     m_connectTimer.start(m_timeouts.connectMs);
@@ -99,12 +103,19 @@ void MixerProtocol::connectToServer(const QString &address, const QString &passw
 
 void MixerProtocol::enterDemoMode()
 {
+    // Offline mode talks to no unit: a connection or login still running ends here.
+    if (m_state != ProtocolDemo)
+        logout();
     m_state = ProtocolDemo;
-    m_connectTimer.stop();
 }
 
 void MixerProtocol::loginToServer()
 {
+    if (m_state != ProtocolConnecting) {
+        // The login was left (logout, offline mode) while the connection was on its way.
+        m_socket.abort();
+        return;
+    }
     m_socket.setSocketOption(QAbstractSocket::TypeOfServiceOption, 160);
     m_state = ProtocolConnected;
     m_socket.write("\r\n");
@@ -118,44 +129,69 @@ void MixerProtocol::getData()
         if (block.isEmpty())
             return;
     }
-
-    const int nul = block.indexOf('\0');
-    if (nul >= 0)
-        block.truncate(nul);
-    const QString text = m_partialLine + QString::fromUtf8(block);
-    m_partialLine.clear();
     m_connectTimer.stop();
 
-    const QStringList parts = text.split(QLatin1Char('\n'));
-    for (const QString &part : parts) {
-        if (startsWithNoCase(part, "Entry Password") || startsWithNoCase(part, "Enter Password")) {
+    if (m_skippingLine) {
+        // The rest of a line that grew past the limit.
+        const int nl = block.indexOf('\n');
+        if (nl < 0)
+            return;
+        block.remove(0, nl + 1);
+        m_skippingLine = false;
+    }
+
+    // Lines are cut and kept as bytes and decoded only when whole, so a
+    // character split between two reads arrives intact.
+    const QList<QByteArray> parts = (m_partialLine + block).split('\n');
+    m_partialLine.clear();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QByteArray &part = parts.at(i);
+        const bool last = i == parts.size() - 1;  // the only part no "\n" has ended yet
+        if (part.size() > maxLineBytes) {
+            if (last)
+                m_skippingLine = true;
+            continue;
+        }
+        if (part.contains('\0')) {
+            // No line of the unit holds a NUL: that line goes, the others stay.
+            if (last)
+                m_partialLine = part;  // dropped whole once its end arrives
+            continue;
+        }
+        const QString text = QString::fromUtf8(part);
+        if (startsWithNoCase(text, "Entry Password") || startsWithNoCase(text, "Enter Password")) {
             m_socket.write(codec->fromUnicode(m_passwordLine));
             m_state = ProtocolPasswordSent;
             return;
         }
-        if (startsWithNoCase(part, "Login Successful")) {
+        if (startsWithNoCase(text, "Login Successful")) {
             m_sendQueue.clear();
             m_state = ProtocolLoggedIn;
             get(QStringLiteral("device/name"));
             return;
         }
-        if (startsWithNoCase(part, "Login Failed")) {
+        if (startsWithNoCase(text, "Login Failed")) {
+            // A unit that prompts again must not get the refused password once more.
             m_state = ProtocolIdle;
+            m_socket.abort();
             emit passwordFailed();
             return;
         }
-        if (startsWithNoCase(part, "Another User Already Connected")) {
+        if (startsWithNoCase(text, "Another User Already Connected")) {
             m_state = ProtocolIdle;
             emit alreadyConnected();
             return;
         }
         if (part.isEmpty())
             continue;
-        if (!part.endsWith(QLatin1Char('\r'))) {
-            m_partialLine = part;  // completed by the next read
+        if (!part.endsWith('\r')) {
+            // Completed by the next read. A part that a bare "\n" ended is no
+            // line of the unit's and is dropped; kept, it would spoil the next one.
+            if (last)
+                m_partialLine = part;
             continue;
         }
-        const QString line = part.left(part.size() - 1);
+        const QString line = text.left(text.size() - 1);
         if (line.isEmpty())
             continue;
         if (line.contains(QLatin1String("CID:IMPORTSTART")) || line.contains(QLatin1String("CID:IMPORTDATA"))
@@ -251,7 +287,9 @@ void MixerProtocol::get(QString &text)
 
 void MixerProtocol::requestMeter(unsigned total, unsigned interval)
 {
-    if (m_state != ProtocolLoggedIn)
+    // The renewal comes every few seconds; while the connection is lost its
+    // entries could never drain.
+    if (m_state != ProtocolLoggedIn || m_socket.state() != QAbstractSocket::ConnectedState)
         return;
     m_sendQueue.append(QStringLiteral("set METER/TOTAL:%1 METER/INTERVAL:%2").arg(total).arg(interval));
     sendData();
@@ -324,9 +362,14 @@ void MixerProtocol::logout()
     // would mark the program's login as failed while nobody is logging in.
     m_connectTimer.stop();
     m_ackTimer.stop();
-    m_socket.close();
+    // A close while connecting would wait for the connection and then log in.
+    if (m_socket.state() == QAbstractSocket::ConnectedState)
+        m_socket.close();
+    else
+        m_socket.abort();
     m_sendQueue.clear();
     m_partialLine.clear();
+    m_skippingLine = false;
     m_inFlight = false;
     m_state = ProtocolIdle;
     resetTransfer();
@@ -338,8 +381,10 @@ void MixerProtocol::closeConnection()
     resetTransfer();
 }
 
+// A failed connection is reported once: the connect time-out ends with it.
 void MixerProtocol::error()
 {
+    m_connectTimer.stop();
     m_socket.abort();
     resetTransfer();
     emit errorConnectedToServer(m_state == ProtocolLoggedIn ? m_ip : QString());
@@ -347,6 +392,7 @@ void MixerProtocol::error()
 
 void MixerProtocol::checkTimeout()
 {
+    m_connectTimer.stop();
     m_socket.abort();
     resetTransfer();
     emit errorConnectedToServer(m_state == ProtocolLoggedIn ? m_ip : QString());

@@ -62,7 +62,12 @@ public:
     // Offline mode: set echoes its tokens through readyRead, get does nothing.
     void enterDemoMode();
 
+    // A line longer than this is no reply of the unit's: it is dropped, and
+    // reading resumes after its end.
+    static constexpr int maxLineBytes = 1024 * 1024;
+
     int state() const { return m_state; }
+    int queuedCommands() const { return m_sendQueue.size(); }
     int transferState() const { return m_transfer; }
     void setTimeouts(const ProtocolTimeouts &t) { m_timeouts = t; }
     const ProtocolTimeouts &timeouts() const { return m_timeouts; }
@@ -124,7 +129,8 @@ private:
     QTimer m_ackTimer;
     QString m_lastCommand;
     quint32 m_lastCid = 0;
-    QString m_partialLine;
+    QByteArray m_partialLine;     ///< the received bytes of a line whose end has not arrived yet
+    bool m_skippingLine = false;  ///< dropping the rest of a line longer than maxLineBytes
     QTimer m_connectTimer;
     int m_state = ProtocolIdle;
     int m_transfer = TransferIdle;

@@ -157,7 +157,7 @@ void MixerProtocol::takeExportBytes(QByteArray &block)
     QByteArray ordinary;  // everything that is not an export reply, in order
     int pos = 0;
     // Mid-line when the line reader holds the start of an unfinished line.
-    bool atLineStart = m_partialLine.isEmpty();
+    bool atLineStart = m_partialLine.isEmpty() && !m_skippingLine;
     while (pos < data.size()) {
         if (m_transfer != TransferExportStarting && m_transfer != TransferExporting) {
             ordinary += data.mid(pos);  // the export ended: the rest is ordinary text
@@ -337,8 +337,12 @@ void MixerProtocol::readImportFile()
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
+    // The unit takes its whole system data or nothing; any other size would
+    // be refused by the offline import too.
+    if (file.size() != systemDataSize)
+        return;
     QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.isEmpty())
+    if (file.error() != QFileDevice::NoError || bytes.size() != systemDataSize)
         return;
     m_importData = bytes;
     m_importReadable = true;

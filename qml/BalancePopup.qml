@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 
 // The balance between sides A and B of output 1 or 2. The host sets chNo
 // (the 0-based output) and visible. It stays open on clicks outside it and on
-// Escape. The balance dial belongs to the output screens.
+// Escape. Every move of the dial sends the balance; the dial follows the
+// model's value.
 Popup {
     id: popup
 
@@ -57,6 +58,7 @@ Popup {
             height: 27
             color: "#E6E6E6"
             Text {
+                objectName: "chName"
                 anchors.fill: parent
                 anchors.leftMargin: 5
                 anchors.rightMargin: 5
@@ -76,6 +78,53 @@ Popup {
             y: 80
             width: 188
             height: 2
+            color: "black"
+        }
+
+        Rectangle {
+            x: 81
+            y: 105
+            width: 50
+            height: 20
+            radius: 3
+            color: "white"
+            Text {
+                objectName: "balanceText"
+                anchors.centerIn: parent
+                text: dial.valueText
+                font.family: "Noto Sans"
+                font.pixelSize: 14
+                font.bold: true
+                color: "black"
+            }
+        }
+
+        OutputBalanceDial {
+            id: dial
+            objectName: "dial"
+            x: 71
+            y: 145
+            output: popup.chNo
+            bgBorderWidth: 0
+            handleBorderWidth: 0
+        }
+
+        Text {
+            x: 59
+            y: 201
+            text: "A"
+            font.family: "Noto Sans"
+            font.pixelSize: 12
+            font.bold: true
+            color: "black"
+        }
+        Text {
+            x: 147
+            y: 201
+            text: "B"
+            font.family: "Noto Sans"
+            font.pixelSize: 12
+            font.bold: true
             color: "black"
         }
     }

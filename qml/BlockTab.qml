@@ -18,6 +18,9 @@ Item {
     readonly property real lineMax: 10.0
     // The EQ popup closes itself by this name.
     property alias eqpop1: inputeq
+    // A popup shows and the mask takes every click outside it; the window
+    // extends the mask over the header and footer, which lie above the tab.
+    readonly property bool popupShown: bgmask.visible
 
     readonly property bool _linked: inputQRT2408.anlginStlink[Layout.pairChannel] === true
     property bool _nameIsInput: true
@@ -338,7 +341,9 @@ Item {
         width: 23
         height: 61
         radius: 3
-        color: "transparent"
+        // The panel's black: the MONO 7 and 8 signal lines run under the
+        // button, not through its letters.
+        color: "black"
         border.width: 2
         border.color: blocktab._linked ? "white" : "#707070"
 
@@ -676,6 +681,7 @@ Item {
         visible: false
     }
 
+    // Its close button switches the gain-reduction meters off itself.
     OutputCompPopup {
         id: outcomp
         objectName: "outcomp"
@@ -685,7 +691,6 @@ Item {
         z: 100
         visible: false
         comppop: outcomp
-        onCloseClicked: outputQRT2408.setCompGrMeterEnable(false)
     }
 
     OutputParamCopyPopup {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "Fader.js" as SlideLaw
 import "FaderKnob.js" as KnobLaw
+import "PanelPosition.js" as PanelPosition
 
 // The fader popup of the home tab for an analog input (MONO 1-8, STEREO 1-4)
 // or an analog output (OUT 1-4); FaderUsbPopup is this popup on the USB input
@@ -41,21 +42,13 @@ Item {
     readonly property bool _flock: _flocks[chNo] === true
 
     readonly property real _presetTravel: _travel(_presetPos[chNo])
-    readonly property real _panelHeight: _positionHeight(_panelPos[chNo])
+    readonly property real _panelHeight: PanelPosition.height(_panelPos[chNo], _knobLaw)
 
     width: 280
     height: 387
 
     function _travel(dB) {
         return _knobLaw ? KnobLaw.dBtoTravel(dB) : SlideLaw.dBtoTravel(dB)
-    }
-
-    // The unit reports its panel control as a position 0..127; anything else
-    // is taken to the nearest end rather than indexing past the table.
-    function _positionHeight(text) {
-        var p = parseInt(text, 10)
-        p = isNaN(p) ? 0 : Math.min(Math.max(p, 0), 127)
-        return _knobLaw ? KnobLaw.posTravels[p] : SlideLaw.posTravels[p]
     }
 
     function _muted() {

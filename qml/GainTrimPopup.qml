@@ -26,6 +26,7 @@ Rectangle {
     readonly property string _trim: String(inputQRT2408.anlginTrim[chNo])
     // MONO 7's select belongs to the pair while MONO 7-8 are linked.
     readonly property bool _selectLocked: chNo === stCh && inputQRT2408.anlginStlink[stCh] === true
+    readonly property real _margin: 12  ///< of the content from the popup's edge
     readonly property real _min: _mic ? micMin : lineMin
     readonly property real _max: _mic ? micMax : lineMax
     readonly property string _trimShown: {
@@ -294,12 +295,15 @@ Rectangle {
     }
 
     // The half of the setting not selected: dimmed, and it takes every
-    // click. It ends above the rounded corners of the frame.
+    // click. It keeps the content margin from the frame, so the popup's
+    // grey edge stays visible round it whatever lies behind the popup (the
+    // black border disappears on the dark tab), and ends above the rounded
+    // corners.
     Rectangle {
         objectName: "inactiveCover"
-        x: popup._mic ? lineHalf.x + 1 : micHalf.x
+        x: popup._mic ? lineHalf.x + 1 : popup._margin
         y: micHalf.y - 8
-        width: (popup._mic ? lineHalf.width : micHalf.width) - 1
+        width: popup.width / 2 - popup._margin - 1
         height: micHalf.height + 8
         color: "black"
         opacity: 0.5

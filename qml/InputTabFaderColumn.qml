@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "Fader.js" as SlideLaw
 import "FaderKnob.js" as KnobLaw
+import "PanelPosition.js" as PanelPosition
 import "InputTab.js" as Logic
 
 // The lower part of a strip: FADER LINK, the channel fader with its preset
@@ -42,14 +43,6 @@ Item {
 
     function _travel(dB) {
         return usb ? KnobLaw.dBtoTravel(dB) : SlideLaw.dBtoTravel(dB)
-    }
-
-    // The unit reports its panel control as a position 0..127; anything else
-    // is taken to the nearest end rather than indexing past the table.
-    function _positionHeight(text) {
-        var p = parseInt(text, 10)
-        p = isNaN(p) ? 0 : Math.min(Math.max(p, 0), 127)
-        return usb ? KnobLaw.posTravels[p] : SlideLaw.posTravels[p]
     }
 
     function _send(text) {
@@ -159,7 +152,7 @@ Item {
         objectName: "panelMarker"
         x: column.panelMarkerX
         y: column._scaleTop - column._markerHeight / 2 + column._scaleHeight
-           - column._scaleHeight * column._positionHeight(column._panelPos)
+           - column._scaleHeight * PanelPosition.height(column._panelPos, column.usb)
         width: 11
         height: column._markerHeight
         rotation: 180

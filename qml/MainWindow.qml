@@ -304,6 +304,8 @@ Window {
         height: 596
         visible: window.isLocked[window.currentTab] === true
         enabled: !loginScreen.visible
+        // Takes the hover too, so no control under the mask lights up.
+        hoverEnabled: true
         onClicked: {
             lockNotice.visible = true
             lockNoticeTimer.restart()
@@ -355,7 +357,29 @@ Window {
     }
 
     TabSelectFooter {
+        id: footer
         anchors.bottom: parent.bottom
+    }
+
+    // The home tab's mask reaches over the whole window, but the header and
+    // footer lie above the tab: while one of its popups shows, they are
+    // darkened and swallow every click here, as the rest of the tab does.
+    Repeater {
+        model: blockTabLoader.item !== null && blockTabLoader.item.popupShown === true ? [header, footer] : []
+        MouseArea {
+            objectName: "homeMask" + index
+            y: modelData.y
+            width: window.width
+            height: modelData.height
+            hoverEnabled: true
+            acceptedButtons: Qt.AllButtons
+            onWheel: wheel.accepted = true
+            Rectangle {
+                anchors.fill: parent
+                color: "black"
+                opacity: 0.5
+            }
+        }
     }
 
     // Swallows clicks while a name is being entered.

@@ -87,11 +87,13 @@ Item {
         _checkTarget()
     }
 
+    // Checking a button that is not checkable makes it checkable for good
+    // (the binding is lost), so the source's row is never checked here.
     function _checkTarget() {
         for (var i = 0; i < rowRepeater.count; ++i) {
             var row = rowRepeater.itemAt(i)
             if (row)
-                row.checked = row.record === pasteCh
+                row.checked = row.checkable && row.record === pasteCh
         }
     }
 

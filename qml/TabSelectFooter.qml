@@ -38,21 +38,33 @@ Rectangle {
                 color: tabButton.fill
             }
 
-            // The longest Japanese label is wider than the button at 17 px:
-            // it shrinks to fit instead of running into its neighbours.
-            Text {
-                anchors.fill: parent
-                anchors.leftMargin: 3
-                anchors.rightMargin: 3
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: modelData
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+            // The longest Japanese label is wider than the button at 17 px.
+            // Shrunk to fit it would be unreadably small beside the others,
+            // so such a label is set a little smaller and condensed to the
+            // button's width, as Japanese type is.
+            TextMetrics {
+                id: fullSize
+                font.family: label.font.family
+                font.bold: true
                 font.pixelSize: 17
+                text: modelData
+            }
+            Text {
+                id: label
+                objectName: "label"
+                readonly property real room: tabButton.width - 6
+                readonly property bool condensed: fullSize.advanceWidth > room
+                anchors.centerIn: parent
+                text: modelData
+                font.pixelSize: condensed ? 15 : 17
                 font.bold: true
                 font.family: /^[\x00-\x7f]*$/.test(modelData) ? "Noto Sans" : "Noto Sans JP"
                 color: tabButton.current ? "black" : "#767676"
+                transform: Scale {
+                    objectName: "condense"
+                    origin.x: label.width / 2
+                    xScale: Math.min(1, label.room / label.width)
+                }
             }
 
             MouseArea {

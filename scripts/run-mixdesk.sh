@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts mixdesk. Discovery multicasts on every interface,
-# so the program runs inside a private network namespace (scripts/netns-run.sh).
-# Without a display it runs under Xvfb. Offline mode works with no unit.
+# Sets up, builds and starts mixdesk on this computer: on its network, where
+# discovery finds the units of the LAN, and on the user's display. Offline
+# mode works with no unit. Without a display it says so and stops.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "run-mixdesk: no display to show mixdesk on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "run-mixdesk: start it from a desktop session, or with a display forwarded to this computer." >&2
+  exit 1
+fi
 bash "$here/scripts/setup.sh"
 bash "$here/scripts/build.sh"
-if [[ -n "${DISPLAY:-}" ]]; then
-  exec bash "$here/scripts/netns-run.sh" "$here/build/app/mixdesk" "$@"
-else
-  exec bash "$here/scripts/netns-run.sh" xvfb-run -a -s "-screen 0 1280x800x24" "$here/build/app/mixdesk" "$@"
-fi
+exec "$here/build/app/mixdesk" "$@"

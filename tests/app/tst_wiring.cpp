@@ -57,7 +57,17 @@ private slots:
         // would be a second, unread property, so count them too.
         QQmlEngine engine;
         MixdeskObjects objects;
+        const QVector<QQmlContext::PropertyPair> published = ::contextProperties(objects);
+        QStringList names;
+        for (const QQmlContext::PropertyPair &p : published)
+            names << p.name;
+        QCOMPARE(names, (QStringList{"comm", "inputQRT2408", "mixQRT2408", "outputQRT2408", "systemQRT2408",
+                                     "presetQRT2408", "auxQRT2408", "remoteioQRT2408", "extQRT2408", "udpmachine", "ver",
+                                     "protocol", "osslicenselist", "isAndroid", "isIos", "isWindows", "isMac",
+                                     "applicationTitle", "isEnabledSplash"}));
         publishContext(engine.rootContext(), objects);
+        for (const QQmlContext::PropertyPair &p : published)
+            QCOMPARE(engine.rootContext()->contextProperty(p.name), p.value);
         for (const char *wrong : {"remoteIOQRT2408", "auxSettingsQRT2408", "IsWindows"})
             QVERIFY(!engine.rootContext()->contextProperty(QString::fromLatin1(wrong)).isValid());
     }

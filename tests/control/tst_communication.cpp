@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 #include "fixture.h"
+#include "privatehome.h"
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 // The connection controller with the whole wiring of the program, against
@@ -16,10 +18,11 @@ class TestCommunication : public QObject
     MixdeskObjects *o = nullptr;
 
     // Every "verb PATH" on the wire in order, merged lines taken apart.
-    QStringList wirePaths() const
+    QStringList wirePaths() const { return wirePaths(*unit); }
+    static QStringList wirePaths(const FakeUnit &u)
     {
         QStringList out;
-        for (const QString &line : unit->commands()) {
+        for (const QString &line : u.commands()) {
             const QStringList t = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
             for (int i = 1; i < t.size(); ++i)
                 out << t.at(0) + QLatin1Char(' ') + t.at(i).section(QLatin1Char(':'), 0, 0);
@@ -29,10 +32,64 @@ class TestCommunication : public QObject
     bool login(const QString &password = QStringLiteral("pass"), const QString &uuid = QStringLiteral("uuid-1"))
     {
         o->comm.loginRequest(unit->address(), password, uuid);
-        return QTest::qWaitFor([&] { return o->comm.loginState() == LoggedIn || o->comm.loginState() == LoginFailed; },
-                               TestWait::reply * 3);
+        return TestWait::until(&o->comm, SIGNAL(loginStateChanged()), [&] {
+            return o->comm.loginState() == LoggedIn || o->comm.loginState() == LoginFailed;
+        }, TestWait::reply * 3);
+    }
+    // Waits until the unit has received this command (without its tag).
+    static bool received(FakeUnit &u, const QString &command)
+    {
+        return TestWait::until(&u, SIGNAL(lineReceived(QString)), [&] { return u.commands().contains(command); });
+    }
+    static const QString &meterRequest()
+    {
+        static const QString line = QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100");
+        return line;
     }
 
+
+    // The paths the steps of a login ask for, taken one step at a time on
+    // objects whose replies go nowhere; the same for every row, so made once.
+    QStringList listedLoginPaths()
+    {
+        static QStringList listed;
+        if (!listed.isEmpty())
+            return listed;
+        FakeUnit reference;
+        reference.loadUnitState();
+        if (!reference.listen())
+            return {};
+        MixdeskObjects r;
+        ProtocolTimeouts t = fastTimeouts();
+        t.releaseMs = 0;  // only what is sent counts here, not its pace
+        r.protocol.setTimeouts(t);
+        r.comm.stopSleepTimer();
+        QObject::disconnect(&r.protocol, SIGNAL(readyRead(QString)), &r.comm, SLOT(recievedData(QString)));
+        r.protocol.connectToServer(reference.address(), reference.password);
+        if (!received(reference, QStringLiteral("get device/name")))
+            return {};
+        r.system.setAppVersion();
+        r.input.setPostMeterEnable(false);
+        r.mix.setMeterEnable(false);
+        r.output.setMeterEnable(false);
+        r.preset.requestAllData();
+        r.input.requestAllData();
+        r.mix.requestAllData();
+        r.output.requestAllData();
+        r.ext.requestAllData();
+        r.system.requestAllData();
+        r.aux.requestAllData();
+        r.remoteio.requestAllData();
+        r.mix.requestGroupData();  // the fake unit's firmware 0059
+        r.output.requestVersionData();
+        r.ext.requestVersionData();
+        r.protocol.get(QStringLiteral("APPINTERNAL2/DUMMY/FINISHED"));
+        r.protocol.requestMeter(10000, 100);
+        if (!received(reference, meterRequest()))
+            return {};
+        listed = wirePaths(reference);
+        return listed;
+    }
 
     // Spies on every signal of a model, to see which model a token reached.
     struct ModelSpies {
@@ -62,6 +119,15 @@ class TestCommunication : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        // Settings and the Documents folder are the private home's, never the user's.
+        const QString home = PrivateHome::path();
+        QVERIFY(!home.isEmpty());
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).startsWith(home));
+        QVERIFY(DataSettings().fileName().startsWith(home));
+        QVERIFY(DataSettings::keyFilePath().startsWith(home));
+    }
     void init()
     {
         unit = new FakeUnit;
@@ -87,7 +153,7 @@ private slots:
         QVERIFY(login());
         QCOMPARE(o->comm.loginState(), int(LoggedIn));
         QCOMPARE(o->comm.nowIp(), QStringLiteral("127.0.0.1"));
-        QTRY_VERIFY_WITH_TIMEOUT(unit->commands().contains(QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100")), TestWait::reply);
+        QVERIFY(received(*unit, meterRequest()));
         const QStringList w = wirePaths();
         if (qEnvironmentVariableIsSet("SHOW_WIRE"))
             qDebug().noquote() << w.join(QLatin1Char('\n'));
@@ -154,6 +220,10 @@ private slots:
         QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-1")), QString());
         if (!refuse)
             QCOMPARE(o->protocol.state(), int(ProtocolIdle));
+        // The failure is reported once, not again by a later time-out.
+        QSignalSpy states(&o->comm, SIGNAL(loginStateChanged()));
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(states.count(), 0);
     }
 
     void lowerCaseModelNameAccepted()
@@ -170,6 +240,100 @@ private slots:
         QVERIFY(login());
         QCOMPARE(o->comm.loginState(), int(LoginFailed));
         QCOMPARE(o->protocol.state(), int(ProtocolIdle));
+    }
+
+    // The unit's model name counts only as the answer during a login: a
+    // later report of it neither logs out nor loads everything again.
+    void modelNameAfterLoginChangesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("otherModel") << "\"QR-T2400\"";
+        QTest::newRow("sameModel") << "\"QR-T2408\"";
+        QTest::newRow("lowerCaseToken") << "\"qr-t2400\"";
+    }
+    void modelNameAfterLoginChangesNothing()
+    {
+        QFETCH(QString, name);
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QVERIFY(received(*unit, meterRequest()));
+        QTest::qWait(TestWait::release);
+        QSignalSpy states(&o->comm, SIGNAL(loginStateChanged()));
+        const int before = unit->commands().size();
+        unit->sendNotify({(name.startsWith(QLatin1String("\"qr")) ? "device/name:" : "DEVICE/NAME:") + name});
+        unit->sendLine(QStringLiteral("OK GET DEVICE/NAME:%1 CID:1").arg(name));
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(states.count(), 0);
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QCOMPARE(o->protocol.state(), int(ProtocolLoggedIn));
+        QCOMPARE(unit->commands().size(), before);
+    }
+
+    // What a login writes is exactly what its steps ask for (the models'
+    // request lists, the meter switches, the version's requests, the
+    // barrier and the meter request), each path once, however the unit
+    // delivers its replies.
+    void loginWritesListedLinesOnce_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("plain") << "plain";
+        QTest::newRow("nameReportedTwice") << "nameReportedTwice";
+        QTest::newRow("splitWrites") << "splitWrites";
+    }
+    void loginWritesListedLinesOnce()
+    {
+        QFETCH(QString, how);
+        const QString japanese = QString::fromUtf8("マイクマイクマイク");
+        unit->setParameter(QStringLiteral("ANLGIN/2/NAME"), QLatin1Char('"') + japanese + QLatin1Char('"'));
+        if (how == QLatin1String("splitWrites"))
+            unit->setFault(FakeUnit::Fault::SplitWrites);
+        if (how == QLatin1String("nameReportedTwice")) {
+            // The unit also notifies the name while the initial load runs.
+            connect(unit, &FakeUnit::lineReceived, unit, [this](const QString &line) {
+                if (line.startsWith(QLatin1String("get ANLGIN/")))
+                    unit->sendNotify({"DEVICE/NAME:\"QR-T2408\""});
+            });
+        }
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QVERIFY(received(*unit, meterRequest()));
+        QTest::qWait(TestWait::quiet);
+        const QStringList wire = wirePaths();
+        QCOMPARE(o->input.anlginName().value(1), japanese);
+
+        const QStringList listed = listedLoginPaths();
+        QVERIFY(!listed.isEmpty());
+
+        QStringList twice;
+        QSet<QString> seen;
+        for (const QString &p : wire) {
+            if (seen.contains(p))
+                twice << p;
+            seen.insert(p);
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.mid(0, 10).join(QLatin1Char(','))));
+        QStringList unlisted;
+        for (const QString &p : wire) {
+            if (!listed.contains(p))
+                unlisted << p;
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join(QLatin1Char(','))));
+        QCOMPARE(wire.size(), listed.size());
+    }
+
+    // Offline mode entered while a login is still connecting ends that
+    // connection: the login cannot fail or finish later.
+    void offlineModeEndsLoginOnItsWay()
+    {
+        unit->setFault(FakeUnit::Fault::Silence);
+        o->comm.loginRequest(unit->address(), QStringLiteral("pass"), QStringLiteral("uuid-1"));
+        QTRY_VERIFY_WITH_TIMEOUT(unit->hasClient(), TestWait::reply);
+        o->comm.enableDemoMode();
+        QTRY_VERIFY_WITH_TIMEOUT(!unit->hasClient(), TestWait::reply);
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QVERIFY(o->comm.isDemoMode());
+        QCOMPARE(o->protocol.state(), int(ProtocolDemo));
     }
 
     void versionFlags_data()
@@ -275,7 +439,7 @@ private slots:
     void meterRequestRenewedEveryThirteenthTick()
     {
         QVERIFY(login());
-        QTRY_VERIFY_WITH_TIMEOUT(unit->commands().contains(QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100")), TestWait::reply);
+        QVERIFY(received(*unit, meterRequest()));
         o->comm.requestMeter(true);
         o->comm.setMeterFreq(50);
         QTest::qWait(TestWait::release);
@@ -324,9 +488,25 @@ private slots:
         QMetaObject::invokeMethod(&o->comm, "sleepCheck");
         QTest::qWait(TestWait::quiet);
         QCOMPARE(o->comm.loginState(), int(LoggedIn));
+
+        // Offline, asking for meters sends nothing and asks for nothing later.
+        QSignalSpy echo(&o->protocol, SIGNAL(readyRead(QString)));
+        o->comm.requestMeter(true);
+        for (int i = 0; i < 13; ++i)
+            o->comm.meterTick();
+        QCOMPARE(echo.count(), 0);
         o->comm.logoutRequest();
         QVERIFY(!o->comm.isDemoMode());
         QVERIFY(!o->input.demoMode && !o->mix.demoMode);
+        // Had the offline request counted, the next login would renew meters.
+        QVERIFY(login());
+        QVERIFY(received(*unit, meterRequest()));
+        QTest::qWait(TestWait::release);
+        const int before = unit->commands().size();
+        for (int i = 0; i < 13; ++i)
+            o->comm.meterTick();
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(unit->commands().size(), before);
     }
 
     void transferModeSignalsOnChangeOnly()
@@ -354,19 +534,19 @@ private slots:
             {"ANLGOUT/1/NAME:\"OUT\"", "output"},
             {"OUTUSB/1/MUTE:ON", "output"},
             {"OUTREC/1/NAME:\"REC\"", "output"},
-            {"AMUTING/ANNLEVEL:-20", "~aux"},
+            {"AMUTING/ANNLEVEL:-20", "aux"},
             {"PATSW/A:5", "aux"},
-            {"TESTTONE/ENABLE:ON", "~output"},
+            {"TESTTONE/ENABLE:ON", "output"},
             {"DEVICE/SYSNAME:\"HALL B\"", "system"},
             {"NETWORK/IP:192.0.2.9", "system"},
             {"REMOTE/232/BAUD:9600", "system"},
             {"LED/BRIGHT:3", "system"},
             {"CLOCK/DST/ENABLE:ON", "system"},
             {"PRESET/CUR:3", "preset"},
-            {"AREA/1/NAME:\"HALL\"", "~ext"},
-            {"CTRL/1/CONNECTSTS:ON", "~ext"},
-            {"DSUBIN/1/PRESET:3", "~remoteio"},
-            {"DSUBOUT/1/NAME:\"LAMP\"", "~remoteio"},
+            {"AREA/1/NAME:\"HALL\"", "ext"},
+            {"CTRL/1/CONNECTSTS:CONNECT", "ext"},
+            {"DSUBIN/1/PRESET:3", "remoteio"},
+            {"DSUBOUT/1/NAME:\"LAMP\"", "remoteio"},
         };
         for (const auto &r : rows)
             QTest::newRow(r.first) << QString::fromUtf8(r.first) << QString::fromLatin1(r.second).remove(QLatin1Char('~'))
@@ -399,15 +579,34 @@ private slots:
         QTest::newRow("missingPieces") << "ANLGIN//:x";
         QTest::newRow("unknownBlock") << "FOO/1/BAR:1";
         QTest::newRow("empty") << "";
+        QTest::newRow("blockWithoutSlash") << "MIX:1";
+        QTest::newRow("channelPastRange") << "ANLGIN/14/FADER:-3.0";
+        QTest::newRow("hugeChannelNumber") << "MIX/99999999999999999999/MUTE:ON";
+        QTest::newRow("negativeBus") << "MIX/-1/ANLGIN/1/FADER:-3.0";
+        QTest::newRow("sendPastRange") << "MIX/1/ANLGIN/14/MUTE:ON";
+        QTest::newRow("eqBandPastRange") << "ANLGIN/1/EQ/9/GAIN:3";
+        QTest::newRow("presetPastRange") << "PRESET/17/NAME:\"X\"";
+        QTest::newRow("areaPastRange") << "AREA/9/NAME:\"X\"";
+        QTest::newRow("outputPastRange") << "ANLGOUT/5/FADER:-3.0";
+        QTest::newRow("contactPastRange") << "DSUBOUT/9/NAME:\"X\"";
+        QTest::newRow("deviceNameOutsideLogin") << "DEVICE/NAME:\"QR-T2400\"";
     }
     void malformedTokensTouchNoModel()
     {
         QFETCH(QString, token);
-        QSignalSpy fader(&o->input, SIGNAL(anlginFaderChanged(uint)));
+        QList<ModelSpies *> spies;
+        for (QObject *model : models())
+            spies << new ModelSpies(model);
+        QSignalSpy comm(&o->comm, SIGNAL(loginStateChanged()));
         o->comm.recievedData(token);
-        QCOMPARE(fader.count(), 0);
+        int total = 0;
+        for (ModelSpies *m : spies)
+            total += m->total();
+        qDeleteAll(spies);
+        QCOMPARE(total, 0);
+        QCOMPARE(comm.count(), 0);
     }
 };
 
-QTEST_GUILESS_MAIN(TestCommunication)
+PRIVATE_HOME_GUILESS_MAIN(TestCommunication)
 #include "tst_communication.moc"

@@ -14,6 +14,30 @@ class TestProtocol : public QObject
     // Waits until the protocol has nothing in flight and the unit has seen n commands.
     bool waitCommands(int n) { return QTest::qWaitFor([&] { return s.unit->commands().size() >= n; }, TestWait::reply); }
 
+    // Writes each piece as a read of its own: the next piece goes out once
+    // the protocol's socket has reported the previous one.
+    bool sendReads(const QList<QByteArray> &reads)
+    {
+        auto *socket = s.protocol->findChild<QTcpSocket *>();
+        if (!socket)
+            return false;
+        for (const QByteArray &r : reads) {
+            QSignalSpy arrived(socket, SIGNAL(readyRead()));
+            s.unit->sendRaw(r);
+            if (!arrived.wait(TestWait::reply))
+                return false;
+        }
+        return true;
+    }
+
+    static QStringList tokensOf(const QSignalSpy &spy)
+    {
+        QStringList out;
+        for (const auto &a : spy)
+            out << a.at(0).toString();
+        return out;
+    }
+
 private slots:
     void cleanup() { s.stop(); }
 
@@ -54,6 +78,65 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(s.unit->commands(), QStringList{"get device/name"}, TestWait::reply);
     }
 
+    // The unit prompts again after refusing the password: the refused one is
+    // never sent a second time, since the connection ends with the refusal.
+    void loginFailedClosesConnection()
+    {
+        QVERIFY(s.start(false));
+        s.unit->setFault(FakeUnit::Fault::Silence);
+        QSignalSpy failedSpy(s.protocol, SIGNAL(passwordFailed()));
+        s.protocol->connectToServer(s.unit->address(), QStringLiteral("wrong"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.unit->hasClient() && s.unit->received().size() == 1, TestWait::reply);
+        s.unit->sendRaw("Enter Password\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(s.unit->received().size(), 2, TestWait::reply);
+        s.unit->sendRaw("Login Failed\r\n");
+        QTRY_COMPARE_WITH_TIMEOUT(failedSpy.count(), 1, TestWait::reply);
+        s.unit->sendRaw("Enter Password\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(!s.unit->hasClient(), TestWait::reply);
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(s.unit->received(), (QStringList{QString(), "wrong"}));
+        QCOMPARE(s.protocol->state(), int(ProtocolIdle));
+    }
+
+    // A password the unit cannot read as one line ends the connection before
+    // it: no old session stays open and no old time-out reports later.
+    void lineBreakPasswordEndsPreviousConnection_data()
+    {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("afterLogin") << true;
+        QTest::newRow("whileConnecting") << false;
+    }
+    void lineBreakPasswordEndsPreviousConnection()
+    {
+        QFETCH(bool, loggedIn);
+        QVERIFY(s.start(loggedIn));
+        if (!loggedIn) {
+            s.unit->setFault(FakeUnit::Fault::Silence);  // the connect time-out is running
+            s.protocol->connectToServer(s.unit->address(), QStringLiteral("pass"));
+            QTRY_VERIFY_WITH_TIMEOUT(s.unit->hasClient(), TestWait::reply);
+        }
+        QSignalSpy failedSpy(s.protocol, SIGNAL(passwordFailed()));
+        QSignalSpy err(s.protocol, SIGNAL(errorConnectedToServer(QString)));
+        s.protocol->connectToServer(s.unit->address(), QStringLiteral("pass\nx"));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.unit->hasClient(), TestWait::reply);
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(failedSpy.count(), 1);
+        QCOMPARE(err.count(), 0);
+        QCOMPARE(s.protocol->state(), int(ProtocolIdle));
+    }
+
+    // Leaving a login whose connection is still on its way: it never logs in.
+    void logoutWhileConnectingStaysIdle()
+    {
+        QVERIFY(s.start(false));
+        s.protocol->connectToServer(s.unit->address(), s.unit->password);
+        s.protocol->logout();
+        QTest::qWait(TestWait::quiet);
+        QCOMPARE(s.protocol->state(), int(ProtocolIdle));
+        QVERIFY(!s.unit->received().contains(s.unit->password));
+        QVERIFY(!s.unit->loggedIn());
+    }
+
     void passwordWithLineBreakIsNeverSent()
     {
         QVERIFY(s.start(false));
@@ -87,6 +170,27 @@ private slots:
         QTest::newRow("lowerCaseReply") << QList<QByteArray>{"notify anlgin/1/pad:on\r\n"} << QStringList{"ANLGIN/1/PAD:ON"} << QStringList{};
         QTest::newRow("okWithoutSecondToken") << QList<QByteArray>{"OK\r\n"} << QStringList{} << QStringList{};
         QTest::newRow("unknownKindIgnored") << QList<QByteArray>{"HELLO A/1:X\r\n"} << QStringList{} << QStringList{};
+        // "マイク" cut inside its first character.
+        QTest::newRow("utf8CharacterCutBetweenReads")
+            << QList<QByteArray>{"NOTIFY ANLGIN/1/NAME:\"\xE3\x83", "\x9E\xE3\x82\xA4\xE3\x82\xAF\"\r\n"}
+            << QStringList{QString::fromUtf8("ANLGIN/1/NAME:\"マイク\"")} << QStringList{};
+        QTest::newRow("crlfSplitBetweenReads")
+            << QList<QByteArray>{"NOTIFY A/1:X\r", "\nNOTIFY B/2:Y\r\n"} << QStringList{"A/1:X", "B/2:Y"} << QStringList{};
+        // A line ended by a bare LF is dropped; the lines after it stay whole.
+        QTest::newRow("bareLfBeforeCompleteLine")
+            << QList<QByteArray>{"NOTIFY A/1:X\nNOTIFY B/2:Y\r\n", "NOTIFY C/3:Z\r\n"} << QStringList{"B/2:Y", "C/3:Z"}
+            << QStringList{};
+        QTest::newRow("bareLfEndsRead")
+            << QList<QByteArray>{"NOTIFY A/1:X\n", "NOTIFY B/2:Y\r\n"} << QStringList{"B/2:Y"} << QStringList{};
+        QTest::newRow("nulDropsOnlyItsLine")
+            << QList<QByteArray>{QByteArray("NOTIFY A/1:X\r\nNOTIFY B/\0:Y\r\nMETER M/1:1\r\n", 40)} << QStringList{"A/1:X"}
+            << QStringList{"M/1:1", ""};
+        QTest::newRow("nulInLineCutBetweenReads")
+            << QList<QByteArray>{QByteArray("NOTIFY A/\0", 10), "1:X\r\nNOTIFY B/2:Y\r\n"} << QStringList{"B/2:Y"}
+            << QStringList{};
+        QTest::newRow("invalidUtf8KeepsLaterLines")
+            << QList<QByteArray>{"NOTIFY A/1:\xFF\xC3\r\nNOTIFY B/2:Y\r\n"} << QStringList{QString::fromUtf8("A/1:\xEF\xBF\xBD\xEF\xBF\xBD"), "B/2:Y"}
+            << QStringList{};
     }
     void framing()
     {
@@ -96,18 +200,40 @@ private slots:
         QVERIFY(s.start());
         QSignalSpy valueSpy(s.protocol, SIGNAL(readyRead(QString)));
         QSignalSpy meterSpy(s.protocol, SIGNAL(readyReadMeter(QString)));
-        for (const QByteArray &r : reads) {
-            s.unit->sendRaw(r);
-            QTest::qWait(20);  // each piece arrives as its own read
-        }
+        QVERIFY(sendReads(reads));
         QTest::qWait(TestWait::quiet);
-        QStringList gotValues, gotMeters;
-        for (const auto &a : valueSpy)
-            gotValues << a.at(0).toString();
-        for (const auto &a : meterSpy)
-            gotMeters << a.at(0).toString();
-        QCOMPARE(gotValues, values);
-        QCOMPARE(gotMeters, meters);
+        QCOMPARE(tokensOf(valueSpy), values);
+        QCOMPARE(tokensOf(meterSpy), meters);
+    }
+
+    // A line past the limit is dropped however it arrives, and reading goes
+    // on after its end; a long line under the limit is a line like any other.
+    void lineLengthLimit_data()
+    {
+        QTest::addColumn<int>("length");  ///< bytes of the long line, "\r\n" not counted
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("underLimitKept") << MixerProtocol::maxLineBytes - 1 << true;
+        QTest::newRow("overLimitDropped") << MixerProtocol::maxLineBytes + 1 << false;
+        QTest::newRow("farOverLimitDropped") << MixerProtocol::maxLineBytes * 3 << false;
+    }
+    void lineLengthLimit()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, kept);
+        QVERIFY(s.start());
+        QSignalSpy valueSpy(s.protocol, SIGNAL(readyRead(QString)));
+        QByteArray line = "NOTIFY L/1:";
+        line += QByteArray(length - line.size(), 'a');
+        // In pieces, so the line grows across reads before its end arrives.
+        QList<QByteArray> reads;
+        for (int at = 0; at < line.size(); at += 256 * 1024)
+            reads << line.mid(at, 256 * 1024);
+        reads << "\r\nNOTIFY B/2:Y\r\n";
+        QVERIFY(sendReads(reads));
+        QTRY_VERIFY_WITH_TIMEOUT(!valueSpy.isEmpty() && valueSpy.last().at(0).toString() == QLatin1String("B/2:Y"), TestWait::reply);
+        QCOMPARE(valueSpy.count(), kept ? 2 : 1);
+        if (kept)
+            QCOMPARE(valueSpy.at(0).at(0).toString().size(), length - 7);
     }
 
     void loginSuccessfulDropsRestOfRead()
@@ -221,16 +347,35 @@ private slots:
         QCOMPARE(c.at(1).mid(3) + c.at(2).mid(3), QLatin1Char(' ') + paths.join(QLatin1Char(' ')));
     }
 
-    void ngTwiceRepeatsOnce()
+    // The unit tags "NG" with the CID of the command it rejects. The
+    // acknowledgement time-out is long here: the queue must move on the
+    // unit's answers alone.
+    void ngRepeatsOnceWithNewTag_data()
     {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("ngOnceRepeatsThenMovesOn")
+            << int(FakeUnit::Fault::NgOnce) << QStringList{"set A/1/M:ON", "set A/1/M:ON", "set A/2/M:ON"};
+        // The second "NG" carries the repetition's tag: no third try, and it frees the queue.
+        QTest::newRow("ngTwiceRepeatsOnce")
+            << int(FakeUnit::Fault::NgTwice) << QStringList{"set A/1/M:ON", "set A/1/M:ON", "set A/2/M:ON"};
+    }
+    void ngRepeatsOnceWithNewTag()
+    {
+        QFETCH(int, fault);
+        QFETCH(QStringList, commands);
         QVERIFY(s.start());
-        s.unit->setFault(FakeUnit::Fault::NgTwice);
+        ProtocolTimeouts t = fastTimeouts();
+        t.ackMs = 60000;
+        s.protocol->setTimeouts(t);
+        s.unit->setFault(FakeUnit::Fault(fault));
         s.protocol->set(QStringLiteral("A/1/M:ON"));
-        QVERIFY(waitCommands(3));
+        s.protocol->set(QStringLiteral("A/2/M:ON"));
+        QVERIFY(waitCommands(1 + commands.size()));
         QTest::qWait(TestWait::quiet);
+        QCOMPARE(s.unit->commands().mid(1), commands);
         const QStringList raw = s.unit->received();
-        QCOMPARE(s.unit->commands().mid(1), (QStringList{"set A/1/M:ON", "set A/1/M:ON"}));
-        QVERIFY(FakeUnit::cidOf(raw.at(raw.size() - 1)) != FakeUnit::cidOf(raw.at(raw.size() - 2)));  // a new tag
+        QVERIFY(FakeUnit::cidOf(raw.at(raw.size() - 2)) != FakeUnit::cidOf(raw.at(raw.size() - 3)));  // a new tag
     }
 
     void ngAfterAcknowledgementRepeatsNothing()
@@ -297,6 +442,8 @@ private slots:
         s.protocol->connectToServer(s.unit->address(), QStringLiteral("pass"));
         QTRY_COMPARE_WITH_TIMEOUT(err.count(), 1, TestWait::reply);
         QCOMPARE(err.at(0).at(0).toString(), QString());
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(err.count(), 1);  // reported once, not again every time-out
     }
 
     void logoutEndsTheConnectTimeout()
@@ -321,6 +468,8 @@ private slots:
         s.protocol->connectToServer(addr, QStringLiteral("pass"));
         QTRY_VERIFY_WITH_TIMEOUT(err.count() >= 1, TestWait::reply);
         QCOMPARE(err.at(0).at(0).toString(), QString());
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(err.count(), 1);
     }
 
     void lostConnectionReportsAddress()
@@ -330,6 +479,35 @@ private slots:
         s.unit->disconnectClient();
         QTRY_VERIFY_WITH_TIMEOUT(err.count() >= 1, TestWait::reply);
         QCOMPARE(err.at(0).at(0).toString(), QStringLiteral("127.0.0.1"));
+    }
+
+    // Renewed meter requests are not stored up while the connection is lost:
+    // they could never be sent.
+    void meterRequestNotQueuedWhileConnectionLost()
+    {
+        QVERIFY(s.start());
+        QSignalSpy err(s.protocol, SIGNAL(errorConnectedToServer(QString)));
+        s.unit->disconnectClient();
+        QTRY_VERIFY_WITH_TIMEOUT(err.count() >= 1, TestWait::reply);
+        for (int i = 0; i < 3; ++i)
+            s.protocol->requestMeter(10000, 100);
+        QCOMPARE(s.protocol->queuedCommands(), 0);
+    }
+
+    // Offline mode ends a login on its way, before the unit has prompted:
+    // nothing the unit sends later can reach the offline session.
+    void offlineModeEndsConnection()
+    {
+        QVERIFY(s.start(false));
+        s.unit->setFault(FakeUnit::Fault::Silence);
+        QSignalSpy err(s.protocol, SIGNAL(errorConnectedToServer(QString)));
+        s.protocol->connectToServer(s.unit->address(), s.unit->password);
+        QTRY_VERIFY_WITH_TIMEOUT(s.unit->hasClient(), TestWait::reply);
+        s.protocol->enterDemoMode();
+        QTRY_VERIFY_WITH_TIMEOUT(!s.unit->hasClient(), TestWait::reply);
+        QTest::qWait(fastTimeouts().connectMs * 2);
+        QCOMPARE(err.count(), 0);
+        QCOMPARE(s.protocol->state(), int(ProtocolDemo));
     }
 
     void nothingSentOutsideLogin()

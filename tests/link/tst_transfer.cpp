@@ -232,25 +232,11 @@ private slots:
         QVERIFY(queueFree());
     }
 
-    void importSendsChunks_data()
-    {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<QStringList>("lines");
-        const QString chunk = QStringLiteral("SET CID:IMPORTDATA IMPORT/FILE:BIN SIZE:%1 OFFSET:%2 BIN:");
-        const QString end = QStringLiteral("SET CID:IMPORTEND IMPORT/FILE:END");
-        QTest::newRow("1300BytesIn512s")
-            << 1300
-            << QStringList{"SET IMPORT/FILE:STA SIZE:514 CID:IMPORTSTART ", chunk.arg("200", "0"), chunk.arg("200", "200"),
-                           chunk.arg("114", "400"), end};
-        QTest::newRow("exactly512Bytes") << 512
-                                         << QStringList{"SET IMPORT/FILE:STA SIZE:200 CID:IMPORTSTART ", chunk.arg("200", "0"), end};
-        QTest::newRow("oneByte") << 1 << QStringList{"SET IMPORT/FILE:STA SIZE:1 CID:IMPORTSTART ", chunk.arg("1", "0"), end};
-        QTest::newRow("wholeSystemData") << FakeTransfer::systemDataSize << QStringList{};
-    }
+    // The whole system data goes out in 512-byte chunks at rising offsets,
+    // between the start line and the end line.
     void importSendsChunks()
     {
-        QFETCH(int, size);
-        QFETCH(QStringList, lines);
+        const int size = FakeTransfer::systemDataSize;
         const QByteArray content = FakeTransfer::makeImage(size);  // holds CR, LF and NUL
         QVERIFY(writeFile(path("in.qrtsys"), content));
         QSignalSpy endSpy(s.protocol, SIGNAL(notify_import_end()));
@@ -263,14 +249,17 @@ private slots:
         QVERIFY(t.importEnded);
         QCOMPARE(t.importAnnounced, qint64(size));
         QVERIFY(t.imported == content);
-        QCOMPARE(t.importChunks.size(), (size + 511) / 512);
-        if (!lines.isEmpty())
-            QCOMPARE(transferLines(), lines);
+        QStringList lines{"SET IMPORT/FILE:STA SIZE:20000 CID:IMPORTSTART "};
+        for (int offset = 0; offset < size; offset += 512)
+            lines << QStringLiteral("SET CID:IMPORTDATA IMPORT/FILE:BIN SIZE:200 OFFSET:%1 BIN:").arg(offset, 0, 16);
+        lines << QStringLiteral("SET CID:IMPORTEND IMPORT/FILE:END");
+        QCOMPARE(transferLines(), lines);
         QCOMPARE(s.protocol->transferState(), int(TransferIdle));
         QVERIFY(queueFree());
     }
 
-    // Nothing is sent for a file that cannot be read (or holds nothing).
+    // Nothing is sent for a file that cannot be read or is not the whole
+    // system data: the unit would take a part of it as all of it.
     void unreadableImportSendsNothing_data()
     {
         QTest::addColumn<QString>("source");  // a name in the temporary folder, or a URL
@@ -278,11 +267,17 @@ private slots:
         QTest::newRow("directory") << ".";
         QTest::newRow("emptyFile") << "empty.qrtsys";
         QTest::newRow("notALocalFile") << "http://127.0.0.1/x.qrtsys";
+        QTest::newRow("oneByteShort") << "short.qrtsys";
+        QTest::newRow("oneByteLong") << "long.qrtsys";
+        QTest::newRow("fewChunks") << "few.qrtsys";
     }
     void unreadableImportSendsNothing()
     {
         QFETCH(QString, source);
         QVERIFY(writeFile(path("empty.qrtsys"), QByteArray()));
+        QVERIFY(writeFile(path("short.qrtsys"), FakeTransfer::makeImage(FakeTransfer::systemDataSize - 1)));
+        QVERIFY(writeFile(path("long.qrtsys"), FakeTransfer::makeImage(FakeTransfer::systemDataSize + 1)));
+        QVERIFY(writeFile(path("few.qrtsys"), FakeTransfer::makeImage(1300)));
         const QUrl from = source.contains(QLatin1String("://")) ? QUrl(source) : url(source);
         s.unit->clearReceived();
         QSignalSpy endSpy(s.protocol, SIGNAL(notify_import_end()));
@@ -315,13 +310,13 @@ private slots:
         // The same name arriving in the middle of an import neither ends it nor is lost.
         s.unit->transfer.importInterjection = "NOTIFY PRESET/2/NAME:\"CID:IMPORTEND CID:IMPORTDATA\"\r\n"
                                               "OK GET PRESET/3/NAME:\"CID:IMPORTDATA\" CID:1\r\n";
-        const QByteArray content = FakeTransfer::makeImage(1300);
+        const QByteArray content = FakeTransfer::makeImage();
         QVERIFY(writeFile(path("in.qrtsys"), content));
         s.protocol->importFile(url("in.qrtsys"));
         QVERIFY(waitSignal(endSpy));
         QCOMPARE(endSpy.count(), 1);
         QVERIFY(s.unit->transfer.imported == content);
-        QCOMPARE(s.unit->transfer.importChunks.size(), 3);
+        QCOMPARE(s.unit->transfer.importChunks.size(), FakeTransfer::systemDataSize / 512);
         QCOMPARE(valueSpy.count(), 3);
         QCOMPARE(valueSpy.at(1).at(0).toString(), QStringLiteral("PRESET/2/NAME:\"CID:IMPORTEND CID:IMPORTDATA\""));
         QCOMPARE(valueSpy.at(2).at(0).toString(), QStringLiteral("PRESET/3/NAME:\"CID:IMPORTDATA\""));
@@ -342,7 +337,7 @@ private slots:
         if (isExport) {
             s.protocol->exportFile(url("unit.qrtsys"));
         } else {
-            QVERIFY(writeFile(path("in.qrtsys"), FakeTransfer::makeImage(4096)));
+            QVERIFY(writeFile(path("in.qrtsys"), FakeTransfer::makeImage()));
             s.protocol->importFile(url("in.qrtsys"));
         }
         QVERIFY(s.protocol->transferState() != TransferIdle);
@@ -375,7 +370,7 @@ private slots:
         QFETCH(bool, byLogout);
         QSignalSpy failSpy(s.protocol, isExport ? SIGNAL(notify_export_failed()) : SIGNAL(notify_import_failed()));
         QSignalSpy endSpy(s.protocol, isExport ? SIGNAL(notify_export_end()) : SIGNAL(notify_import_end()));
-        QVERIFY(writeFile(path("in.qrtsys"), FakeTransfer::makeImage(2048)));
+        QVERIFY(writeFile(path("in.qrtsys"), FakeTransfer::makeImage()));
         if (!byLogout)
             s.unit->setFault(FakeUnit::Fault::CloseOnCommand);  // the start line ends the connection
         if (isExport)
@@ -403,7 +398,7 @@ private slots:
     void transferNeedsLogin()
     {
         s.protocol->logout();
-        QVERIFY(writeFile(path("in.qrtsys"), FakeTransfer::makeImage(600)));
+        QVERIFY(writeFile(path("in.qrtsys"), FakeTransfer::makeImage()));
         QSignalSpy exportEnd(s.protocol, SIGNAL(notify_export_end()));
         QSignalSpy importEnd(s.protocol, SIGNAL(notify_import_end()));
         s.protocol->exportFile(url("unit.qrtsys"));

@@ -252,7 +252,7 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QByteArray image = FakeTransfer::makeImage(1300);
+        const QByteArray image = FakeTransfer::makeImage();
         QFile file(dir.filePath(QStringLiteral("system.qrtsys")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(image), qint64(image.size()));

@@ -26,6 +26,11 @@ TestWindow {
     }
 
     Component {
+        id: freshTab
+        BlockTab {}
+    }
+
+    Component {
         id: onlineHost
         BlockTabOnlineHost {}
     }
@@ -158,6 +163,33 @@ TestWindow {
             inputQRT2408.setAnlginEqEnable(12, false)
         }
 
+        function test_signalLinesStopAtTheLinkButton_data() {
+            return [
+                { tag: "mono7Line", linked: false, lineY: 335 },
+                { tag: "mono8Line", linked: false, lineY: 375 },
+                { tag: "linkedPairLine", linked: true, lineY: 353 }
+            ]
+        }
+
+        // The strips' signal lines cross the LINK button: it lies above the
+        // strips and is filled with the panel's black, so inside its border
+        // no line runs through the letters.
+        function test_signalLinesStopAtTheLinkButton(data) {
+            setLinked(data.linked)
+            var button = child(tab, "linkButton")
+            var link = rectIn(button)
+            verify(data.lineY > link.y && data.lineY < link.y + link.height, "the line crosses the button")
+            verify(Qt.colorEqual(button.color, "black"), "filled: " + button.color)
+            var order = tab.children
+            var strip = child(tab, data.linked ? "inputStrip6" : "inputStrip7")
+            var stripAt = -1, buttonAt = -1
+            for (var i = 0; i < order.length; ++i) {
+                if (order[i] === strip) stripAt = i
+                if (order[i] === button) buttonAt = i
+            }
+            verify(stripAt >= 0 && buttonAt > stripAt && button.z >= strip.z, "drawn above the strip")
+        }
+
         function test_popupAtPlaceWithHole_data() {
             return [
                 { tag: "mono1Trim", row: "inputStrip0", button: "trimButton", popup: "inputgain",
@@ -221,6 +253,31 @@ TestWindow {
             // The mask swallows a click on another element.
             mouseClick(child(tab, "matrixBlock"))
             compare(window.currentTab, 0)
+        }
+
+        function test_copySourceRowCannotBeChecked_data() {
+            return [
+                { tag: "fromCompOfMono1", button: "compButton", popup: "inputcomp" },
+                { tag: "fromEqOfMono1", button: "eqButton", popup: "inputeq" }
+            ]
+        }
+
+        // A tab just created: its copy popup starts with MONO 1 as both source
+        // and target, the state in which that row could once be checked.
+        function test_copySourceRowCannotBeChecked(data) {
+            var t = createTemporaryObject(freshTab, window)
+            mouseClick(child(child(t, "inputStrip0"), data.button))
+            mouseClick(child(popupOf(t, data.popup), "copyButton"))
+            var c = popupOf(t, "inparamcopypop1")
+            verify(c.visible)
+            var source = child(c, "row0")
+            verify(!source.checkable)
+            verify(source.opacity < 1, "the source's row is dimmed")
+            mouseClick(source)
+            verify(!source.checked)
+            compare(c.pasteCh, 1)
+            verify(child(c, "row1").checked)
+            hideAllPopups(t)
         }
 
         function meterLine(tokens) {

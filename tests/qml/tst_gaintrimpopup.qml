@@ -147,6 +147,27 @@ InputPopupHost {
             compare(host.sent(), [], "the cover takes the clicks")
         }
 
+        function test_coverStaysInsideTheFrame_data() {
+            return [
+                { tag: "micCoversLineHalf", mic: true },
+                { tag: "lineCoversMicHalf", mic: false }
+            ]
+        }
+
+        // The black border vanishes on the dark tab, so the cover keeps the
+        // content margin: the popup's grey edge shows all round it.
+        function test_coverStaysInsideTheFrame(data) {
+            open(1, data.mic, "0")
+            var cover = child("inactiveCover")
+            var margin = 12
+            verify(cover.x >= margin, "left " + cover.x)
+            verify(cover.x + cover.width <= popup.width - margin, "right " + (cover.x + cover.width))
+            verify(cover.y + cover.height <= popup.height - margin, "bottom " + (cover.y + cover.height))
+            var half = block(!data.mic)
+            var at = half.mapToItem(popup, 0, 0)
+            verify(at.x >= cover.x && at.x + half.width <= cover.x + cover.width, "the half's controls are covered")
+        }
+
         function test_holdRepeatsAfter300ms() {
             open(2, true, "20.0")
             var plus = stepButton(true, true)

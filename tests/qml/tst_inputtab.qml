@@ -515,6 +515,29 @@ TestWindow {
             c.visible = false
         }
 
+        function test_copySourceRowCannotBeChecked_data() {
+            return [
+                { tag: "fromCompOfMono1", button: "comp", popup: "comppop1" },
+                { tag: "fromEqOfMono1", button: "eq", popup: "eqpop1" }
+            ]
+        }
+
+        // The freshly created copy popup starts with MONO 1 as both source and
+        // target, the state in which its row could once be checked.
+        function test_copySourceRowCannotBeChecked(data) {
+            mouseClick(findChild(strip(0), data.button))
+            mouseClick(findChild(findChild(tab, data.popup), "copyButton"))
+            var c = findChild(tab, "inparamcopypop1")
+            verify(c.visible)
+            var source = findChild(c, "row0")
+            verify(!source.checkable)
+            verify(source.opacity < 1, "the source's row is dimmed")
+            mouseClick(source)
+            verify(!source.checked)
+            compare(c.pasteCh, 1)
+            verify(findChild(c, "row1").checked)
+        }
+
         function test_backgroundClickDropsSelection() {
             inputQRT2408.setAnlginFlink(9, false)
             var s = strip(9)

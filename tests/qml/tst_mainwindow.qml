@@ -68,6 +68,11 @@ Item {
             return found
         }
 
+        // The home tab's fader popup has a lock button of its own.
+        function headerLock() {
+            return child(child(host.mainWindow.contentItem, "header"), "lockButton")
+        }
+
         function popup(name) {
             return child(host.mainWindow, name)
         }
@@ -177,6 +182,66 @@ Item {
 
             mouseClick(lockButton)
             verify(!mask.visible)
+        }
+
+        function test_homeTabPopupMasksHeaderAndFooter_data() {
+            return [
+                { tag: "inputCompressor", strip: "inputStrip0", button: "compButton", popup: "inputcomp" },
+                { tag: "outputDelay", strip: "outputStrip1", button: "delayButton", popup: "delay" }
+            ]
+        }
+
+        function test_homeTabPopupMasksHeaderAndFooter(data) {
+            const w = host.mainWindow
+            w.changeCurrentTab(0)
+            const tab = child(w.contentItem, "blockTabLoader").item
+            verify(tab !== null)
+            mouseClick(child(child(tab, data.strip), data.button))
+            const pop = child(tab, data.popup)
+            verify(pop.visible)
+            mouseClick(child(w.contentItem, "tabButton2"))
+            compare(w.currentTab, 0, "a footer click switches no tab under the popup")
+            mouseClick(headerLock())
+            compare(w.isLocked[0], false, "the header takes no click either")
+            mouseClick(child(w.contentItem, "systemNameField"))
+            verify(!popup("systemNamePopup").visible)
+            verify(pop.visible)
+
+            pop.visible = false
+            mouseClick(child(w.contentItem, "tabButton2"))
+            compare(w.currentTab, 2, "without a popup the footer works again")
+        }
+
+        // No 10 px label beside the 17 px ones: a label is at least 15 px and
+        // drawn inside its button.
+        function test_footerLabelsStayReadable() {
+            const w = host.mainWindow
+            for (let i = 0; i < 9; ++i) {
+                const button = child(w.contentItem, "tabButton" + i)
+                const label = child(button, "label")
+                const scale = label.transform[0].xScale
+                verify(label.fontInfo.pixelSize >= 15, label.text + " " + label.fontInfo.pixelSize)
+                verify(scale >= 0.75, label.text + " condensed to " + scale)
+                verify(label.contentWidth * scale <= button.width - 6, label.text + " fits")
+                verify(label.contentHeight <= button.height)
+            }
+            compare(child(child(w.contentItem, "tabButton1"), "label").fontInfo.pixelSize, 17)
+        }
+
+        function test_tabLockMaskTakesTheHover() {
+            const w = host.mainWindow
+            w.changeCurrentTab(0)
+            const tab = child(w.contentItem, "blockTabLoader").item
+            const button = child(child(tab, "inputStrip0"), "compButton")
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(!Qt.colorEqual(button.color, button.baseColor), "hover lights the button")
+            mouseMove(w.contentItem, 5, 5)
+            mouseClick(headerLock())
+            verify(child(w.contentItem, "tabLockMask").visible)
+            mouseMove(button, button.width / 2, button.height / 2)
+            verify(Qt.colorEqual(button.color, button.baseColor), "not through the lock")
+            mouseMove(w.contentItem, 5, 5)
+            mouseClick(headerLock())
         }
 
         function test_logoutFromHeaderClearsLocks() {

@@ -161,7 +161,7 @@ void FakeUnit::handleCommand(const QString &line)
             m_faults.remove(int(Fault::NgOnce));
             m_faults.remove(int(Fault::NgTwice));
         }
-        write("NG\r\n");
+        writeNg(cid);
         return;
     }
     QStringList tokens = splitTokens(stripCid(line));
@@ -207,8 +207,14 @@ void FakeUnit::handleCommand(const QString &line)
         if (notifyAfterSet && !changed.isEmpty())
             sendNotify(changed);
     } else {
-        write("NG\r\n");
+        writeNg(cid);
     }
+}
+
+void FakeUnit::writeNg(const QString &cid)
+{
+    // The unit tags a rejection with the CID of the command it rejects.
+    write(cid.isEmpty() ? QByteArray("NG\r\n") : (QStringLiteral("NG CID:") + cid + QStringLiteral("\r\n")).toUtf8());
 }
 
 QStringList FakeUnit::splitTokens(const QString &text)

@@ -28,8 +28,8 @@ public:
     enum class Fault {
         SplitWrites,    ///< every reply is written in two halves, a moment apart
         DropAck,        ///< the next command is not acknowledged at all
-        NgOnce,         ///< the next command is answered "NG"
-        NgTwice,        ///< the next command and its repetition are answered "NG"
+        NgOnce,         ///< the next command is answered "NG CID:<its tag>"
+        NgTwice,        ///< the next command and its repetition are answered "NG CID:<its tag>"
         Silence,        ///< accepts the connection, never writes anything
         CloseOnCommand, ///< closes the connection when the next command arrives
     };
@@ -92,6 +92,7 @@ private:
     void handleLine(const QString &line);
     void handleCommand(const QString &line);
     void write(const QByteArray &bytes);
+    void writeNg(const QString &cid);  ///< "NG CID:<cid>", bare "NG" for a line without one
     // System-data transfer, in fakeunit_transfer.cpp.
     bool handleTransferLine(const QString &line);
     int takeImportChunk();  ///< 1 took a chunk off m_buffer, 0 none there, -1 incomplete

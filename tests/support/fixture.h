@@ -4,7 +4,9 @@
 #include "link/mixerprotocol.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 // Named waits, so no test sleeps a magic number.
@@ -12,6 +14,23 @@ namespace TestWait {
 constexpr int reply = 3000;   ///< upper bound for an answer on loopback
 constexpr int quiet = 150;    ///< how long "nothing more happens" is watched
 constexpr int release = 60;   ///< an acknowledged command has released the queue
+
+// Waits until done() holds, looking again each time sender emits signal
+// (SIGNAL() form). Unlike QTest's polling waits it never sleeps between
+// looks, so a long exchange of round trips is not stretched.
+template <typename Done>
+bool until(QObject *sender, const char *signal, Done done, int ms = reply)
+{
+    QSignalSpy spy(sender, signal);
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        const int left = ms - int(t.elapsed());
+        if (left <= 0 || !spy.wait(left))
+            return done();
+    }
+    return true;
+}
 }
 
 // Time-outs short enough for tests: connect and acknowledgement in a fraction

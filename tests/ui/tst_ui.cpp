@@ -25,6 +25,28 @@ private slots:
         QCOMPARE(list.getOFLLicense(), text);  // the same on every call
     }
 
+    // The program carries two font families; the text names each and holds
+    // its copyright lines, then the licence they share.
+    void licenceNamesBothFamilies_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("holder");
+        QTest::newRow("notoSans") << "Noto Sans" << "The Noto Project Authors";
+        QTest::newRow("notoSansJp") << "Noto Sans JP" << "Adobe";
+    }
+    void licenceNamesBothFamilies()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, holder);
+        const QStringList lines = OssLicenseList().getOFLLicense().split(QLatin1Char('\n'));
+        const int at = lines.indexOf(family);
+        QVERIFY2(at >= 0, qPrintable(family));
+        const QString copyright = lines.value(at + 1);
+        QVERIFY2(copyright.startsWith(QLatin1String("Copyright ")) && copyright.contains(holder), qPrintable(copyright));
+        const int licence = lines.indexOf(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1 - 26 February 2007"));
+        QVERIFY(licence > at);
+    }
+
     void triangleHeight_data()
     {
         QTest::addColumn<double>("value");

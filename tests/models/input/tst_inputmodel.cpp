@@ -337,6 +337,12 @@ private slots:
             QCOMPARE(anlginFader.at(0).at(0).toUInt(), change.section(QLatin1Char('['), 1).section(QLatin1Char(']'), 0, 0).toUInt());
         if (property == QLatin1String("usbinFader"))
             QCOMPARE(usbinFader.at(0).at(0).toUInt(), 0u);
+        // Every field: the same report again changes nothing and emits nothing.
+        const Snapshot once = snapshot(model);
+        const QStringList signalsOnce = recorder.names;
+        feed(model, token);
+        QCOMPARE(differences(once, snapshot(model)), QStringList());
+        QCOMPARE(recorder.names, signalsOnce);
     }
 
     // Fields that no property shows.

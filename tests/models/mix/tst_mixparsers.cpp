@@ -27,9 +27,14 @@ class TestMixParsers : public QObject
         }
         void run(const QStringList &sets)
         {
-            for (const QString &s : sets)
-                protocol.set(s);
+            for (const QString &s : sets) {
+                if (s == demoDefaultsStep)
+                    mix.setDemoModeData();  // offline mode entered again
+                else
+                    protocol.set(s);
+            }
         }
+        static constexpr const char *demoDefaultsStep = "<demo defaults>";
     };
 
     // "property[entry]=value" checks of the follow scenarios.
@@ -202,6 +207,42 @@ private slots:
         QTest::newRow("joinerTakesGroupMute") << true
             << QStringList{"MIX/1/ANLGIN/1/GROUP:4", "MIX/1/ANLGIN/1/MUTE:ON", "MIX/1/ANLGIN/2/GROUP:4"}
             << QStringList{"mixAnlgin2Mute[0]=true"};
+        // The second member to report takes the lead, with the distances of that moment.
+        QTest::newRow("secondMemberTakesLead") << true
+            << pairInGroup1 + QStringList{"MIX/1/ANLGIN/1/FADER:-3.0", "MIX/1/ANLGIN/2/FADER:-12.0"}
+            << QStringList{"mixAnlgin1Fader[0]=-6.0", "mixAnlgin2Fader[0]=-12.0"};
+        QTest::newRow("leadPassesBack") << true
+            << pairInGroup1 + QStringList{"MIX/1/ANLGIN/1/FADER:-3.0", "MIX/1/ANLGIN/2/FADER:-12.0", "MIX/1/ANLGIN/1/FADER:0.0"}
+            << QStringList{"mixAnlgin1Fader[0]=0.0", "mixAnlgin2Fader[0]=-6.0"};
+        // A leader moving to another group gives up the old lead and leaves its members alone.
+        QTest::newRow("leaderMovingToOtherGroupGivesUpLead") << true
+            << pairInGroup1 + QStringList{"MIX/1/ANLGIN/1/FADER:-3.0", "MIX/1/ANLGIN/1/GROUP:2", "MIX/1/ANLGIN/1/FADER:0.0",
+                                          "MIX/1/ANLGIN/1/GROUP:1", "MIX/1/ANLGIN/1/FADER:5.0"}
+            << QStringList{"mixAnlgin2Fader[0]=-4.0"};
+        QTest::newRow("movedLeaderLeavesOldGroup") << true
+            << pairInGroup1 + QStringList{"MIX/1/ANLGIN/1/FADER:-3.0", "MIX/1/ANLGIN/1/GROUP:2", "MIX/1/ANLGIN/1/FADER:-20.0"}
+            << QStringList{"mixAnlgin1Fader[0]=-20.0", "mixAnlgin2Fader[0]=-9.0"};
+        QTest::newRow("movedLeaderLeadsNewGroup") << true
+            << pairInGroup1 + QStringList{"MIX/1/ANLGIN/3/FADER:-10.0", "MIX/1/ANLGIN/3/GROUP:2", "MIX/1/ANLGIN/1/FADER:-3.0",
+                                          "MIX/1/ANLGIN/1/GROUP:2", "MIX/1/ANLGIN/1/FADER:0.0"}
+            << QStringList{"mixAnlgin3Fader[0]=-7.0", "mixAnlgin2Fader[0]=-9.0"};
+        // The floor is -126.91 dB, not the -127 dB that "-INF" stands for.
+        QTest::newRow("followerJustAboveFloor") << true
+            << QStringList{"MIX/1/ANLGIN/2/FADER:-116.9", "MIX/1/ANLGIN/1/GROUP:1", "MIX/1/ANLGIN/2/GROUP:1", "MIX/1/ANLGIN/1/FADER:-10.0"}
+            << QStringList{"mixAnlgin2Fader[0]=-126.9"};
+        QTest::newRow("followerBetweenFloorAndMinus127") << true
+            << QStringList{"MIX/1/ANLGIN/2/FADER:-116.95", "MIX/1/ANLGIN/1/GROUP:1", "MIX/1/ANLGIN/2/GROUP:1", "MIX/1/ANLGIN/1/FADER:-10.0"}
+            << QStringList{"mixAnlgin2Fader[0]=-INF"};
+        QTest::newRow("followerAtMinusInfCountsAsMinus127") << true
+            << QStringList{"MIX/1/ANLGIN/2/FADER:-INF", "MIX/1/ANLGIN/1/GROUP:1", "MIX/1/ANLGIN/2/GROUP:1", "MIX/1/ANLGIN/1/FADER:10.0"}
+            << QStringList{"mixAnlgin2Fader[0]=-117.0"};
+        // Entering offline mode again forgets the leaders: the old leader
+        // rejoining takes the lead afresh, with the distances of that moment.
+        QTest::newRow("demoDefaultsClearLeaders") << true
+            << pairInGroup1 + QStringList{"MIX/1/ANLGIN/1/FADER:-3.0", Offline::demoDefaultsStep, "MIX/1/ANLGIN/2/FADER:-10.0",
+                                          "MIX/1/ANLGIN/2/GROUP:1", "MIX/1/ANLGIN/1/FADER:-4.0", "MIX/1/ANLGIN/1/GROUP:1",
+                                          "MIX/1/ANLGIN/1/FADER:0.0"}
+            << QStringList{"mixAnlgin2Fader[0]=-6.0"};
         QTest::newRow("onlineNoFollow") << false << pairInGroup1 + QStringList{"MIX/1/ANLGIN/1/FADER:-3.0", "MIX/1/ANLGIN/1/MUTE:ON"}
             << QStringList{"mixAnlgin2Fader[0]=-6.0", "mixAnlgin2Mute[0]=false"};
     }
