@@ -4,9 +4,11 @@
 // and prints "accepted" (exit 0) or "refused: <reason>" (exit 1). With OUT, an
 // accepted file is exported again to OUT, as the program would save it after
 // opening it. The import reads nothing of a file whose size is not that of a
-// system data file. Nothing is sent anywhere: the models run offline.
+// system data file. Nothing is sent anywhere: the models run offline, in a
+// private home of their own, so the user's settings and folders stay untouched.
 
 #include "offlinesession.h"
+#include "privatehome.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +17,9 @@
 
 int main(int argc, char *argv[])
 {
+    const int parent = PrivateHome::enter(argv);
+    if (parent >= 0)
+        return parent;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     QTextStream out(stdout);

@@ -3,6 +3,7 @@
 // block, and the export of the image to a file.
 //   bench_offline [QtTest options, e.g. -iterations 100]
 #include "offlinesession.h"
+#include "privatehome.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,5 +45,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchOffline)
+PRIVATE_HOME_GUILESS_MAIN(BenchOffline)
 #include "bench_offline.moc"

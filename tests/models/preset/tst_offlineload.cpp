@@ -1,4 +1,5 @@
 #include "offlinesession.h"
+#include "privatehome.h"
 #include "offlinetest.h"
 
 #include <QSignalSpy>
@@ -266,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOfflineLoad)
+PRIVATE_HOME_GUILESS_MAIN(TestOfflineLoad)
 #include "tst_offlineload.moc"

@@ -1,4 +1,5 @@
 #include "offlinesession.h"
+#include "privatehome.h"
 #include "offlinetest.h"
 
 #include <QSignalSpy>
@@ -411,5 +412,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOfflineSave)
+PRIVATE_HOME_GUILESS_MAIN(TestOfflineSave)
 #include "tst_offlinesave.moc"

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "offlinesession.h"
+#include "privatehome.h"
 #include "offlinetest.h"
 
 #include <QDir>
@@ -364,5 +365,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSystemFile)
+PRIVATE_HOME_GUILESS_MAIN(TestSystemFile)
 #include "tst_systemfile.moc"
