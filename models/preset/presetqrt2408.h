@@ -73,9 +73,9 @@ public:
     Q_INVOKABLE void copyPreset(int i, int j);  ///< preset i over preset j
     Q_INVOKABLE void clearPreset(int i);
     // Online: the file goes through the protocol's import or export unchanged.
-    // An import file must first pass the checks of an offline import (old
-    // data versions included, which the unit converts itself); a refused one
-    // sends nothing and ends as a failed import (notify_import_failed).
+    // An import file must first pass the checks of an offline import; a file
+    // of an older data version goes as it is. A refused one sends nothing and
+    // ends as a failed import (notify_import_failed).
     Q_INVOKABLE void importPreset(QUrl file);
     Q_INVOKABLE void exportPreset(QUrl file);
     Q_INVOKABLE void setPresetName(int i, QString s);
@@ -84,7 +84,8 @@ public:
     Q_INVOKABLE void setLock(int i, bool b);
     // Offline: replays block presetNum (0-15) of the image through the models'
     // setters (the echo updates them, so each step sees the earlier ones) and
-    // makes it the current preset. A model passed as null is left out.
+    // makes it the current preset. The setters of a model passed as null are
+    // skipped; the paths the load sends itself still go.
     Q_INVOKABLE void loadOfflineModePreset(int presetNum, InputQRT2408 *input, OutputQRT2408 *output, MixQRT2408 *mix,
                                            AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote, ExtQRT2408 *ext,
                                            SystemQRT2408 *system);

@@ -858,9 +858,9 @@ bool PresetQRT2408::applySystemData(AuxSettingsQRT2408 *aux, SystemQRT2408 *syst
 void PresetQRT2408::importPreset(QUrl file)
 {
     // The unit takes the bytes as they are, so a file is checked here as an
-    // offline import would check it; older data versions go unchanged (the
-    // unit converts them itself). A refused file ends like any failed import,
-    // so the screens leave the transfer mode and say so.
+    // offline import would check it; a file of an older data version goes
+    // unchanged. A refused file ends like any failed import, so the screens
+    // leave the transfer mode and say so.
     QByteArray bytes;
     QString refusal = readSystemDataFile(file, bytes);
     if (refusal.isEmpty())
