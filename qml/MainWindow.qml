@@ -361,11 +361,17 @@ Window {
         anchors.bottom: parent.bottom
     }
 
-    // The home tab's mask reaches over the whole window, but the header and
-    // footer lie above the tab: while one of its popups shows, they are
-    // darkened and swallow every click here, as the rest of the tab does.
+    // The tab whose popup masks everything around it (the home tab's popups,
+    // the output-EQ tab's confirmations and copy list), or null.
+    readonly property var _maskingTab: blockTabLoader.item !== null && blockTabLoader.item.popupShown === true ? blockTabLoader.item
+        : outputeqtab.item !== null && outputeqtab.item.popupShown === true ? outputeqtab.item : null
+
+    // A tab's mask reaches over the tab only, but the header and footer lie
+    // above it: while the popup shows, they are darkened like the tab and
+    // swallow every click here, so no tab switch or header action happens
+    // under an open popup.
     Repeater {
-        model: blockTabLoader.item !== null && blockTabLoader.item.popupShown === true ? [header, footer] : []
+        model: window._maskingTab !== null ? [header, footer] : []
         MouseArea {
             objectName: "homeMask" + index
             y: modelData.y
@@ -377,7 +383,7 @@ Window {
             Rectangle {
                 anchors.fill: parent
                 color: "black"
-                opacity: 0.5
+                opacity: window._maskingTab === outputeqtab.item ? 0.3 : 0.5
             }
         }
     }

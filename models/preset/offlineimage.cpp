@@ -1,5 +1,6 @@
 #include "models/preset/offlineimage.h"
 
+#include "link/names.h"
 #include "models/system/areapasswords.h"
 
 #include <QtEndian>
@@ -98,7 +99,11 @@ void OfflineModeImage::setText(int block, int offset, int fieldSize, const QByte
 
 void OfflineModeImage::setName(int block, int offset, const QString &text)
 {
-    setText(block, offset, B::nameSize, text.toUtf8());
+    // A longer name keeps the whole characters that fit, as the unit cuts a
+    // name value; an empty field would lose the whole name.
+    QByteArray bytes = text.toUtf8();
+    truncateUtf8(bytes, B::nameSize);
+    setText(block, offset, B::nameSize, bytes);
 }
 
 qint32 OfflineModeImage::readS32(const QByteArray &image, int pos)

@@ -220,7 +220,8 @@ public:
     void setS16(int block, int offset, qint16 v);
     void setU16(int block, int offset, quint16 v);
     void setS32(int block, int offset, qint32 v);
-    // UTF-8, zero-padded; a text longer than the field leaves it all zero.
+    // UTF-8, zero-padded; a text longer than the field keeps the whole
+    // characters that fit in its 72 bytes.
     void setName(int block, int offset, const QString &text);
 
     // Factory content: every block the same, checksums 0.

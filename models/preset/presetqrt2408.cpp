@@ -137,16 +137,6 @@ void PresetQRT2408::clearPreset(int i)
     m_protocol->get(presetPath(i, presetKeywords.name));
 }
 
-void PresetQRT2408::importPreset(QUrl file)
-{
-    m_protocol->importFile(file);
-}
-
-void PresetQRT2408::exportPreset(QUrl file)
-{
-    m_protocol->exportFile(file);
-}
-
 void PresetQRT2408::setPresetName(int i, QString s)
 {
     m_protocol->set(presetPath(i, presetKeywords.name) + QLatin1Char(':') + quotedNameValue(m_protocol->codec, s));

@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE void copyPreset(int i, int j);  ///< preset i over preset j
     Q_INVOKABLE void clearPreset(int i);
     // Online: the file goes through the protocol's import or export unchanged.
+    // An import file must first pass the checks of an offline import; a file
+    // of an older data version goes as it is. A refused one sends nothing and
+    // ends as a failed import (notify_import_failed).
     Q_INVOKABLE void importPreset(QUrl file);
     Q_INVOKABLE void exportPreset(QUrl file);
     Q_INVOKABLE void setPresetName(int i, QString s);
@@ -80,13 +83,23 @@ public:
     // Asks for the lock again afterwards.
     Q_INVOKABLE void setLock(int i, bool b);
     // Offline: replays block presetNum (0-15) of the image through the models'
-    // setters (the echo updates them) and makes it the current preset.
+    // setters (the echo updates them, so each step sees the earlier ones) and
+    // makes it the current preset. The setters of a model passed as null are
+    // skipped; the paths the load sends itself still go.
     Q_INVOKABLE void loadOfflineModePreset(int presetNum, InputQRT2408 *input, OutputQRT2408 *output, MixQRT2408 *mix,
                                            AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote, ExtQRT2408 *ext,
                                            SystemQRT2408 *system);
-    // Offline: writes the preset names, pattern switches and system name into
-    // the image and the image (131072 bytes) to the local file of url. False
-    // when the file could not be written; an existing file is then kept.
+    // Offline: stores the models' state into block presetNum (0-15): every
+    // field the load reads, and the second fader copies. Header, preset name,
+    // pattern switches, device and system names, checksum and reserved bytes
+    // keep what they hold. Ends with the controllers' save.
+    Q_INVOKABLE void saveOfflineModePreset(int presetNum, InputQRT2408 *input, OutputQRT2408 *output, MixQRT2408 *mix,
+                                           AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote, ExtQRT2408 *ext,
+                                           SystemQRT2408 *system);
+    // Offline: writes the preset names, pattern switches, device and system
+    // names into every block, makes the checksums and writes the image
+    // (131072 bytes) to the local file of url. False when the file could not
+    // be written whole; an existing file is then kept as it was.
     Q_INVOKABLE bool exportOfflineModePreset(QUrl url, AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote,
                                              ExtQRT2408 *ext, SystemQRT2408 *system);
     // Offline: reads a system data file. When its size, block checksums, format
@@ -97,6 +110,17 @@ public:
     // image is then unchanged.
     Q_INVOKABLE bool importOfflineModePreset(QUrl url, AuxSettingsQRT2408 *aux, RemoteIOQRT2408 *remote,
                                              SystemQRT2408 *system);
+
+    // The checks every import of a system data file runs. A file is read
+    // only when it is a plain file of exactly the image's size, so a huge or
+    // endless one is refused without being read. Each gives the reason of a
+    // refusal ("size is 131071 bytes, not 131072"), or an empty text.
+    static QString readSystemDataFile(const QUrl &url, QByteArray &bytes);
+    static QString checkSystemData(const QByteArray &bytes);
+    // Why the last offline import refused its file; empty after an accepted one.
+    QString importRefusal() const { return m_importRefusal; }
+    // The bytes of the last file an offline import read; empty when it read none.
+    const QByteArray &importedFileBytes() const { return fileBuffer; }
 
 signals:
     void currentPresetChanged();
@@ -113,10 +137,10 @@ signals:
 private:
     void completeOfflineModeImage(AuxSettingsQRT2408 *aux, SystemQRT2408 *system);
     bool applySystemData(AuxSettingsQRT2408 *aux, SystemQRT2408 *system);
-    void sendPath(const QString &path, const QString &value);
     QString presetPath(int i, const QString &key) const;  ///< "PRESET/<i>/<key>"
 
     QByteArray fileBuffer;  ///< bytes of the last system data file read offline
+    QString m_importRefusal;
     int m_currentPreset = 1;
     bool m_compare = true;
     QString m_currentName = QStringLiteral("Preset1");

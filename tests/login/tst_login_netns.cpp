@@ -3,6 +3,7 @@
 #include "fakeunit.h"
 #include "fixture.h"
 #include "link/appstrings.h"
+#include "validimage.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -252,7 +253,16 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QByteArray image = FakeTransfer::makeImage();
+        // A file the import's checks accept, whose reserved bytes hold CR, LF
+        // and text that looks like a reply, so it must travel byte for byte.
+        OfflineModeImage valid;
+        valid.assign(validImage());
+        const QByteArray awkward = FakeTransfer::makeImage(634);
+        for (int b = 0; b < OfflineModeImage::blockCount; ++b) {
+            for (int i = 0; i < awkward.size(); ++i)
+                valid.setU8(b, 6538 + i, quint8(awkward.at(i)));
+        }
+        const QByteArray image = withChecksums(valid.bytes());
         QFile file(dir.filePath(QStringLiteral("system.qrtsys")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(image), qint64(image.size()));

@@ -244,6 +244,25 @@ Item {
             mouseClick(headerLock())
         }
 
+        function test_outputEqConfirmMasksHeaderAndFooter() {
+            const w = host.mainWindow
+            w.changeCurrentTab(4)
+            const tab = child(w.contentItem, "outputeqtab").item
+            verify(tab !== null)
+            const confirm = child(tab, "eqConfirm")
+            confirm.visible = true
+            verify(tab.popupShown)
+            mouseClick(child(w.contentItem, "tabButton2"))
+            compare(w.currentTab, 4, "a footer click switches no tab under the confirmation")
+            mouseClick(child(w.contentItem, "lockButton"))
+            compare(w.isLocked[4], false, "the header takes no click either")
+            verify(confirm.visible)
+
+            confirm.visible = false
+            mouseClick(child(w.contentItem, "tabButton2"))
+            compare(w.currentTab, 2, "without the confirmation the footer works again")
+        }
+
         function test_logoutFromHeaderClearsLocks() {
             const w = host.mainWindow
             w.changeCurrentTab(2)

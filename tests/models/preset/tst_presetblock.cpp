@@ -222,7 +222,10 @@ private slots:
         QTest::addColumn<QString>("read");
         QTest::newRow("shortIsZeroPadded") << "Hall" << "Hall";
         QTest::newRow("exactly72BytesHasNoZeroAndReadsWhole") << QString(72, 'n') << QString(72, 'n');
-        QTest::newRow("73BytesLeaveTheFieldEmpty") << QString(73, 'n') << "";
+        QTest::newRow("73BytesKeepTheFirst72") << QString(73, 'n') << QString(72, 'n');
+        // 1 + 24 * 3 bytes: the character across byte 72 is dropped whole.
+        const QString kai = QString::fromUtf8("\xE4\xBC\x9A");
+        QTest::newRow("cutInsideACharacterKeepsWholeOnes") << "a" + kai.repeated(24) << "a" + kai.repeated(23);
         QTest::newRow("utf8") << QString::fromUtf8("\xE4\xBC\x9A\xE8\xAD\xB0\xE5\xAE\xA4") << QString::fromUtf8("\xE4\xBC\x9A\xE8\xAD\xB0\xE5\xAE\xA4");
     }
     void names()
