@@ -92,6 +92,25 @@ TestWindow {
             compare(sentTokens(), ["PRESET/3/NAME:\"Evening\"", "PRESET/SAVE:3"])
         }
 
+        // Offline the memory is named from the header at once, and what was
+        // stored comes back on recall.
+        function test_offlineSaveThenRecall() {
+            window.selPreset = 2
+            window.currentPresetName = "Show A"
+            auxQRT2408.setAuxAMutingRelease("3.5")
+            mouseClick(child(tab, "saveButton"))
+            compare(presetQRT2408.presetName[2], "Show A")
+            compare(child(child(tab, "memory3"), "nameText").text, "Show A")
+
+            auxQRT2408.setAuxAMutingRelease("1.0")
+            window.currentPresetName = "other"
+            comm.recievedData("PRESET/CUR:1")
+            mouseClick(child(tab, "recallButton"))
+            compare(auxQRT2408.auxAMutingRelease, "3.5", "block 2 holds what was saved")
+            compare(presetQRT2408.currentPreset, 3)
+            compare(window.currentPresetName, "Show A")
+        }
+
         function test_recall_data() {
             return [
                 { tag: "offlineLoadsTheBlock", online: false, memory: 5 },
