@@ -1,23 +1,14 @@
 import QtQuick 2.15
 import QtTest 1.15
 
-// Leaving the controller tab with unsaved controller edits. The areas and
-// controllers model offers QML no way to make an unsaved edit yet, so this
-// host stands in for it: the main window made here finds this file's
-// `extQRT2408` before the program's context property.
+// Leaving the controller tab with unsaved controller edits, made through the
+// real areas and controllers model (offline, its local edit of controller 1's
+// display timer is the unsaved change).
 Item {
     id: host
 
     property var mainWindow: null
-
-    property QtObject extQRT2408: QtObject {
-        property bool controllerSaveStatus: true
-        property int clearCount: 0
-        function clearController() {
-            ++clearCount
-            controllerSaveStatus = true
-        }
-    }
+    property int savedTimer: 0
 
     TestCase {
         name: "MainWindowController"
@@ -31,14 +22,20 @@ Item {
             host.mainWindow = component.createObject(host)
             tryCompare(host.mainWindow, "visible", true)
             tryCompare(host.mainWindow.contentItem, "width", 1184)  // laid out once shown
-            host.extQRT2408.controllerSaveStatus = true
-            host.extQRT2408.clearCount = 0
+            extQRT2408.clearController()
+            verify(extQRT2408.controllerSaveStatus)
+            host.savedTimer = extQRT2408.controllerLcdOffTimer[0]
         }
 
         function cleanup() {
             host.mainWindow.destroy()
             host.mainWindow = null
             wait(0)
+        }
+
+        function makeUnsavedEdit() {
+            extQRT2408.setControllerLcdOffTimer(0, host.savedTimer + 1)
+            verify(!extQRT2408.controllerSaveStatus, "the edit is unsaved")
         }
 
         function child(parent, name) {
@@ -49,8 +46,8 @@ Item {
 
         function test_leaveWithUnsavedEdits_data() {
             return [
-                { tag: "cancelKeepsControllerTab", answer: "cancelButton", tab: 7, cleared: 0 },
-                { tag: "okDiscardsAndSwitches", answer: "okButton", tab: 2, cleared: 1 }
+                { tag: "cancelKeepsControllerTab", answer: "cancelButton", tab: 7, cleared: false },
+                { tag: "okDiscardsAndSwitches", answer: "okButton", tab: 2, cleared: true }
             ]
         }
 
@@ -58,7 +55,7 @@ Item {
             const w = host.mainWindow
             w.changeCurrentTab(7)
             compare(w.currentTab, 7)
-            host.extQRT2408.controllerSaveStatus = false
+            makeUnsavedEdit()
 
             mouseClick(child(w.contentItem, "tabButton2"))
             const warning = child(w, "controllerWarning")
@@ -70,7 +67,8 @@ Item {
             mouseClick(child(warning.contentItem, data.answer))
             tryCompare(warning, "visible", false)
             compare(w.currentTab, data.tab)
-            compare(host.extQRT2408.clearCount, data.cleared)
+            compare(extQRT2408.controllerSaveStatus, data.cleared)
+            compare(extQRT2408.controllerLcdOffTimer[0], data.cleared ? host.savedTimer : host.savedTimer + 1)
             compare(child(w.contentItem, "controllerTabLoader").item !== null, data.tab === 7)
         }
 
@@ -86,10 +84,10 @@ Item {
         function test_currentTabAgainKeepsUnsavedEdits() {
             const w = host.mainWindow
             w.changeCurrentTab(7)
-            host.extQRT2408.controllerSaveStatus = false
+            makeUnsavedEdit()
             mouseClick(child(w.contentItem, "tabButton7"))
             verify(!child(w, "controllerWarning").visible)
-            compare(host.extQRT2408.clearCount, 0)
+            verify(!extQRT2408.controllerSaveStatus, "the edit is kept")
         }
     }
 }
