@@ -2,6 +2,7 @@
 // unit, the tab document runs on them, its controls are worked through their
 // QML members, and the unit's set lines and NOTIFY reports are watched on
 // both ends of the wire.
+#include "quickfind.h"
 #include "wiredtest.h"
 
 #include <QQmlContext>
@@ -15,30 +16,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    // Repeater delegates are visual children only, so walk both trees.
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (QObject *found = findNamed(child, name))
-                return found;
-        }
-    }
-    for (QObject *child : root->children()) {
-        if (QObject *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 class TestInputSession : public WiredTest
 {
