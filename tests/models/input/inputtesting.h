@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/input/inputqrt2408.h"
+#include "signalrecorder.h"
 
 #include <QMap>
 #include <QMetaMethod>
@@ -66,26 +67,6 @@ inline void feed(InputQRT2408 &model, const QString &token)
     else if (token.startsWith(QLatin1String("USBIN/"), Qt::CaseInsensitive))
         model.recievedUsbinData(token.mid(6));
 }
-
-// Records the names of every signal of an object, in the order emitted.
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *mo = source->metaObject();
-        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("record()"));
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            if (mo->method(i).methodType() == QMetaMethod::Signal)
-                connect(source, mo->method(i), this, slot);
-        }
-    }
-    QStringList names;
-
-private slots:
-    void record() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
-};
 
 // Calls an invokable by name the way QML does, with the record index and
 // (for the two-argument setters) a value converted to the declared type.

@@ -2,8 +2,8 @@
 
 #include "link/mixerprotocol.h"
 #include "models/mix/mixqrt2408.h"
+#include "signalrecorder.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QSequentialIterable>
 #include <QStringList>
@@ -51,31 +51,3 @@ inline QVariant entryOf(const QObject &o, const char *property, int entry)
     return listOf(o, property).value(entry);
 }
 
-// Records every signal of an object in emission order: "name" or "name(arg)".
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *mo = source->metaObject();
-        const QMetaMethod plain = metaObject()->method(metaObject()->indexOfSlot("onPlain()"));
-        const QMetaMethod level = metaObject()->method(metaObject()->indexOfSlot("onLevel(uint)"));
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            const QMetaMethod m = mo->method(i);
-            if (m.methodType() == QMetaMethod::Signal)
-                connect(source, m, this, m.parameterCount() == 0 ? plain : level);
-        }
-    }
-    QStringList events;
-
-private slots:
-    void onPlain() { events << signalName(); }
-    void onLevel(uint i) { events << signalName() + QLatin1Char('(') + QString::number(i) + QLatin1Char(')'); }
-
-private:
-    QString signalName() const
-    {
-        return QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
-    }
-};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/output/outputqrt2408.h"
+#include "signalrecorder.h"
 
 #include <QMap>
 #include <QMetaMethod>
@@ -82,37 +83,6 @@ inline QStringList differences(const Snapshot &before, const Snapshot &after)
     out.sort();
     return out;
 }
-
-// Records the names of every signal of an object, in the order emitted, with
-// the index argument of the fader and mute signals: "anlgoutFaderChanged(2)".
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *mo = source->metaObject();
-        const QMetaObject *me = metaObject();
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            const QMetaMethod m = mo->method(i);
-            if (m.methodType() != QMetaMethod::Signal)
-                continue;
-            const char *slot = m.parameterCount() == 0 ? "onPlain()"
-                : m.parameterType(0) == QMetaType::UInt ? "onUint(uint)"
-                                                        : "onInt(int)";
-            connect(source, m, this, me->method(me->indexOfSlot(slot)));
-        }
-    }
-    QStringList events;
-
-private slots:
-    void onPlain() { events << name(); }
-    void onUint(uint i) { events << name() + QStringLiteral("(%1)").arg(i); }
-    void onInt(int i) { events << name() + QStringLiteral("(%1)").arg(i); }
-
-private:
-    QString name() const { return QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
-};
 
 // Calls an invokable by name the way QML does: the index (when the method
 // takes one) converted to the declared int or uint, then the value converted

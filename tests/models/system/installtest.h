@@ -1,8 +1,8 @@
 #pragma once
 
 #include "link/mixerprotocol.h"
+#include "signalrecorder.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QStringList>
 
@@ -10,27 +10,6 @@
 
 // Helpers of the installation-model tests (auxiliary settings, remote
 // contacts, areas and wall controllers).
-
-// Every signal of one object, by name, in the order emitted.
-class SignalLog : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalLog(QObject *watched)
-    {
-        const QMetaObject *mo = watched->metaObject();
-        const int hit = metaObject()->indexOfSlot("hit()");
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            if (mo->method(i).methodType() == QMetaMethod::Signal)
-                QMetaObject::connect(watched, i, this, hit);
-        }
-    }
-    QStringList names;
-    int count(const QString &name) const { return names.count(name); }
-
-private slots:
-    void hit() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
-};
 
 // n copies of one value (Qt 5's lists have no such constructor).
 template <typename T>

@@ -160,7 +160,7 @@ private slots:
         QFETCH(QList<int>, switches);
         QFETCH(int, emitted);
         AuxSettingsQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         for (const QString &t : tokens)
             m.recievedPatternSwData(t);
         QCOMPARE((QList<int>{m.patternSwPatternA(), m.patternSwPatternB(), m.patternSwPatternC(), m.patternSwPatternD()}), switches);
@@ -210,7 +210,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(QStringList, emitted);
         AuxSettingsQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         for (const QString &t : tokens)
             routeAux(m, t);
         QCOMPARE(m.property(property.toLatin1()), value);
@@ -229,7 +229,7 @@ private slots:
         AuxSettingsQRT2408 m;
         m.m_protocol = s.protocol;
         const QVariantMap before = auxValues(m);
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         const AuxSetterCase &c = auxSetterCases().at(row);
         QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
         // Nothing changes until the unit reports the value.
@@ -258,7 +258,7 @@ private slots:
         m.recievedHsupData("MEASURE:ON");
         m.recievedHsupData("PROGRESS:-1");
         m.setDemoModeData();
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setDemoModeData();  // already the demo values: still signalled
         QCOMPARE(log.names, QStringList({"auxAMutingLevelChanged", "auxAMutingReleaseChanged", "auxMMutingReleaseChanged",
                                          "patternSwPatternAChanged", "patternSwPatternBChanged", "patternSwPatternCChanged",
@@ -341,7 +341,7 @@ private slots:
         QFETCH(bool, power);
         QFETCH(QStringList, emitted);
         RemoteIOQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         block == "DSUBIN" ? m.recievedDsubinData(token) : m.recievedDsuboutData(token);
         QCOMPARE(m.remoteinPresetNo().at(4), preset5);
         QCOMPARE(m.remoteoutEnable().at(2), out3);
@@ -363,7 +363,7 @@ private slots:
         QFETCH(int, row);
         RemoteIOQRT2408 m;
         m.m_protocol = s.protocol;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         const RemoteSetterCase &c = remoteSetterCases().at(row);
         QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
         QCOMPARE(m.remoteinPresetNo(), repeated<QString>(8, "0"));
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(!m.remoteoutpwrEnable());
         QCOMPARE(m.remoteinPresetNo(), repeated<QString>(8, "0"));
         QCOMPARE(m.remoteoutName(), repeated<QString>(8, ""));
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setDemoModeData();
         QCOMPARE(log.names, QStringList({"remoteinPresetNoChanged", "remoteoutEnableChanged", "remoteoutNameChanged",
                                          "remoteoutpwrEnableChanged"}));
