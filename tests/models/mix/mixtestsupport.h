@@ -2,6 +2,7 @@
 
 #include "link/mixerprotocol.h"
 #include "models/mix/mixqrt2408.h"
+#include "replyroute.h"
 #include "signalrecorder.h"
 
 #include <QObject>
@@ -13,18 +14,12 @@
 // does: the block prefix (any case) is removed, other blocks are dropped.
 inline void deliverToMix(MixQRT2408 &mix, const QString &token)
 {
-    static const struct { const char *prefix; void (MixQRT2408::*parser)(const QString &); } routes[] = {
+    static const ReplyRoute<MixQRT2408> routes[] = {
         {"MIX/", &MixQRT2408::recievedMixData},
         {"USBOUT/", &MixQRT2408::recievedUsbOutData},
         {"RECOUT/", &MixQRT2408::recievedRecOutData},
     };
-    for (const auto &r : routes) {
-        const QLatin1String prefix(r.prefix);
-        if (token.startsWith(prefix, Qt::CaseInsensitive)) {
-            (mix.*r.parser)(token.mid(prefix.size()));
-            return;
-        }
-    }
+    routeReply(mix, token, routes);
 }
 
 inline void routeToMix(MixerProtocol &protocol, MixQRT2408 &mix)

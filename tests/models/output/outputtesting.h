@@ -2,6 +2,7 @@
 
 #include "models/output/outputqrt2408.h"
 #include "modelprobe.h"
+#include "replyroute.h"
 #include "signalrecorder.h"
 
 #include <QString>
@@ -12,20 +13,11 @@
 // prefix, compared without regard to case, is removed; other blocks are dropped.
 inline void feed(OutputQRT2408 &model, const QString &token)
 {
-    static const struct {
-        const char *prefix;
-        void (OutputQRT2408::*parser)(const QString &);
-    } routes[] = {
+    static const ReplyRoute<OutputQRT2408> routes[] = {
         {"ANLGOUT/", &OutputQRT2408::recievedAnlgoutData},
         {"OUTUSB/", &OutputQRT2408::recievedUsboutData},
         {"OUTREC/", &OutputQRT2408::recievedRecoutData},
         {"TESTTONE/", &OutputQRT2408::recievedTestToneData},
     };
-    for (const auto &r : routes) {
-        const QLatin1String prefix(r.prefix);
-        if (token.startsWith(prefix, Qt::CaseInsensitive)) {
-            (model.*r.parser)(token.mid(prefix.size()));
-            return;
-        }
-    }
+    routeReply(model, token, routes);
 }
