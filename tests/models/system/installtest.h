@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/mixerprotocol.h"
+#include "replyroute.h"
 #include "signalrecorder.h"
 
 #include <QObject>

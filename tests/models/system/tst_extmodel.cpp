@@ -67,10 +67,11 @@ const QList<AreaSetterCase> &areaSetterCases()
 
 void routeExt(ExtQRT2408 &m, const QString &token)
 {
-    if (token.startsWith("AREA/", Qt::CaseInsensitive))
-        m.recievedAreaData(token.mid(5));
-    else if (token.startsWith("CTRL/", Qt::CaseInsensitive))
-        m.recievedCtrlData(token.mid(5));
+    static const ReplyRoute<ExtQRT2408> routes[] = {
+        {"AREA/", &ExtQRT2408::recievedAreaData},
+        {"CTRL/", &ExtQRT2408::recievedCtrlData},
+    };
+    routeReply(m, token, routes);
 }
 
 QVariantMap areaValues(const ExtQRT2408 &m)

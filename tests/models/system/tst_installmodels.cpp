@@ -70,20 +70,21 @@ const QList<RemoteSetterCase> &remoteSetterCases()
 // The remote-contact parsers as the connection controller calls them.
 void routeRemote(RemoteIOQRT2408 &m, const QString &token)
 {
-    if (token.startsWith("DSUBIN/", Qt::CaseInsensitive))
-        m.recievedDsubinData(token.mid(7));
-    else if (token.startsWith("DSUBOUT/", Qt::CaseInsensitive))
-        m.recievedDsuboutData(token.mid(8));
+    static const ReplyRoute<RemoteIOQRT2408> routes[] = {
+        {"DSUBIN/", &RemoteIOQRT2408::recievedDsubinData},
+        {"DSUBOUT/", &RemoteIOQRT2408::recievedDsuboutData},
+    };
+    routeReply(m, token, routes);
 }
 
 void routeAux(AuxSettingsQRT2408 &m, const QString &token)
 {
-    if (token.startsWith("AMUTING/", Qt::CaseInsensitive))
-        m.recievedAutoMutingData(token.mid(8));
-    else if (token.startsWith("PATSW/", Qt::CaseInsensitive))
-        m.recievedPatternSwData(token.mid(6));
-    else if (token.startsWith("HSUP/", Qt::CaseInsensitive))
-        m.recievedHsupData(token.mid(5));
+    static const ReplyRoute<AuxSettingsQRT2408> routes[] = {
+        {"AMUTING/", &AuxSettingsQRT2408::recievedAutoMutingData},
+        {"PATSW/", &AuxSettingsQRT2408::recievedPatternSwData},
+        {"HSUP/", &AuxSettingsQRT2408::recievedHsupData},
+    };
+    routeReply(m, token, routes);
 }
 
 QVariantMap auxValues(const AuxSettingsQRT2408 &m)
