@@ -22,34 +22,6 @@ QList<T> repeated(int n, const T &value)
     return out;
 }
 
-// The "verb path:value" pairs of the commands, split at blanks outside double
-// quotes but, unlike the reply tokenizer, with their letter case kept.
-inline QStringList rawPathsOf(const QStringList &commands, const QString &verb)
-{
-    QStringList paths;
-    for (const QString &c : commands) {
-        QStringList tokens;
-        QString cur;
-        bool quoted = false;
-        for (const QChar ch : c) {
-            if (ch == QLatin1Char('"'))
-                quoted = !quoted;
-            if (ch == QLatin1Char(' ') && !quoted) {
-                if (!cur.isEmpty())
-                    tokens << cur;
-                cur.clear();
-            } else {
-                cur += ch;
-            }
-        }
-        if (!cur.isEmpty())
-            tokens << cur;
-        if (!tokens.isEmpty() && tokens.takeFirst() == verb)
-            paths += tokens;
-    }
-    return paths;
-}
-
 // An offline protocol whose echo goes to `route` with each token, as the
 // connection controller would pass it on.
 struct EchoProtocol {
