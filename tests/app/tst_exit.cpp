@@ -3,6 +3,7 @@
 // made here as main makes it, with discovery pointed at no interface.
 #include "app/wiring.h"
 #include "fixture.h"
+#include "quickfind.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -19,25 +20,6 @@ void collectQmlWarnings(QtMsgType type, const QMessageLogContext &, const QStrin
 {
     if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QLatin1String("qrc:/")))
         g_qmlWarnings << message;
-}
-
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (QObject *found = findNamed(child, name))
-                return found;
-        }
-    }
-    for (QObject *child : root->children()) {
-        if (QObject *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // Makes tab current and shows the named popups of its document.

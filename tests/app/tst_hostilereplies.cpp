@@ -1,6 +1,5 @@
-#include "app/wiring.h"
-#include "fixture.h"
 #include "privatehome.h"
+#include "wiredtest.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -9,11 +8,9 @@
 // replies no sane unit sends: junk values for real paths, paths that do not
 // exist, the model name of other units, raw bytes, broken UTF-8, NUL bytes
 // and 64 KiB lines. It must neither crash nor leave the session.
-class TestHostileReplies : public QObject
+class TestHostileReplies : public WiredTest
 {
     Q_OBJECT
-    FakeUnit *unit = nullptr;
-    MixdeskObjects *o = nullptr;
     QStringList m_paths;  ///< every path the program asked for while logging in
 
     static constexpr int replyCount = 50000;
@@ -116,15 +113,8 @@ class TestHostileReplies : public QObject
 private slots:
     void init()
     {
-        unit = new FakeUnit;
-        unit->loadUnitState();
-        QVERIFY(unit->listen());
-        o = new MixdeskObjects;
-        o->protocol.setTimeouts(fastTimeouts());
-        o->comm.stopSleepTimer();
-        o->comm.loginRequest(unit->address(), unit->password, QStringLiteral("uuid-1"));
-        QVERIFY(TestWait::until(&o->comm, SIGNAL(loginStateChanged()), [&] { return o->comm.loginState() != LoggingIn; },
-                                TestWait::reply * 3));
+        QVERIFY(startWired());
+        QVERIFY(login(unit->password, QStringLiteral("uuid-1")));
         QCOMPARE(o->comm.loginState(), int(LoggedIn));
         m_paths.clear();
         for (const QString &line : unit->commands()) {
@@ -134,14 +124,7 @@ private slots:
         }
         QVERIFY(m_paths.size() > 100);
     }
-    void cleanup()
-    {
-        delete o;
-        delete unit;
-        o = nullptr;
-        unit = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { stopWired(); }
 
     void hostileRepliesLeaveSessionLoggedIn()
     {

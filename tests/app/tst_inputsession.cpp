@@ -2,8 +2,8 @@
 // unit, the tab document runs on them, its controls are worked through their
 // QML members, and the unit's set lines and NOTIFY reports are watched on
 // both ends of the wire.
-#include "app/wiring.h"
-#include "fixture.h"
+#include "quickfind.h"
+#include "wiredtest.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -17,36 +17,10 @@
 
 #include <memory>
 
-namespace {
-
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    // Repeater delegates are visual children only, so walk both trees.
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (QObject *found = findNamed(child, name))
-                return found;
-        }
-    }
-    for (QObject *child : root->children()) {
-        if (QObject *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-class TestInputSession : public QObject
+class TestInputSession : public WiredTest
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeUnit> m_unit;
-    std::unique_ptr<MixdeskObjects> m_objects;
     std::unique_ptr<QQmlPropertyMap> m_window;
     std::unique_ptr<QQuickView> m_view;
     int m_mark = 0;
@@ -64,7 +38,7 @@ class TestInputSession : public QObject
     QStringList setTokens() const
     {
         QStringList out;
-        const QStringList lines = m_unit->commands().mid(m_mark);
+        const QStringList lines = unit->commands().mid(m_mark);
         for (const QString &line : lines) {
             if (!line.startsWith(QLatin1String("set ")))
                 continue;
@@ -73,7 +47,7 @@ class TestInputSession : public QObject
         return out;
     }
 
-    void mark() { m_mark = m_unit->commands().size(); }
+    void mark() { m_mark = unit->commands().size(); }
 
     bool waitForTokens(const QStringList &expected)
     {
@@ -90,8 +64,7 @@ private slots:
 
     void init()
     {
-        m_unit.reset(new FakeUnit);
-        m_unit->loadUnitState();
+        QVERIFY(startWired());
         // A channel state the checks below start from.
         const QList<QPair<const char *, const char *>> state = {
             {"ANLGIN/3/SEL", "MIC"},         {"ANLGIN/3/TRIM", "12.0"},
@@ -99,21 +72,16 @@ private slots:
             {"MIX/2/ANLGIN/5/MUTE", "OFF"},  {"MIX/3/USBIN/1/MUTE", "OFF"},
         };
         for (const auto &kv : state)
-            m_unit->setParameter(QString::fromLatin1(kv.first), QString::fromLatin1(kv.second));
-        QVERIFY(m_unit->listen());
-
-        m_objects.reset(new MixdeskObjects);
-        m_objects->protocol.setTimeouts(fastTimeouts());
-        m_objects->comm.stopSleepTimer();
-        m_objects->comm.loginRequest(m_unit->address(), m_unit->password, QStringLiteral("inputsession"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_objects->comm.loginState(), int(LoggedIn), 4 * TestWait::reply);
+            unit->setParameter(QString::fromLatin1(kv.first), QString::fromLatin1(kv.second));
+        o->comm.loginRequest(unit->address(), unit->password, QStringLiteral("inputsession"));
+        QTRY_COMPARE_WITH_TIMEOUT(o->comm.loginState(), int(LoggedIn), 4 * TestWait::reply);
         QTest::qWait(TestWait::release);
 
         m_view.reset(new QQuickView);
         // The tab reads the main window's scale through the id `window`.
         m_window.reset(new QQmlPropertyMap);
         m_window->insert(QStringLiteral("ptSize"), 1.0);
-        publishContext(m_view->rootContext(), *m_objects);
+        publishContext(m_view->rootContext(), *o);
         m_view->rootContext()->setContextProperty(QStringLiteral("window"), m_window.get());
         mark();
         m_view->setSource(QUrl(QStringLiteral("qrc:/InputTab.qml")));
@@ -127,11 +95,7 @@ private slots:
     {
         m_view.reset();
         m_window.reset();
-        if (m_objects)
-            m_objects->protocol.logout();
-        m_objects.reset();
-        m_unit.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopWired();
     }
 
     void openingTheTabSendsNothing()
@@ -152,13 +116,13 @@ private slots:
         const double maxY = fader->property("shuttleMaxY").toDouble();
         QVERIFY(QQmlProperty::write(fader, QStringLiteral("shuttleY"), maxY * 0.4));
         QVERIFY(waitForTokens({QStringLiteral("ANLGIN/4/FADER:-10.0")}));
-        QTRY_COMPARE_WITH_TIMEOUT(m_objects->input.anlginFader().at(3), QStringLiteral("-10.0"), TestWait::reply);
+        QTRY_COMPARE_WITH_TIMEOUT(o->input.anlginFader().at(3), QStringLiteral("-10.0"), TestWait::reply);
         QVERIFY(QMetaObject::invokeMethod(tab(), "releaseFaders"));
         QCOMPARE(fader->property("faderPressed").toBool(), false);
 
         // Someone at the unit moves it: the screen follows and sends nothing back.
         mark();
-        m_unit->sendNotify({QStringLiteral("ANLGIN/4/FADER:-20.0")});
+        unit->sendNotify({QStringLiteral("ANLGIN/4/FADER:-20.0")});
         QTRY_COMPARE_WITH_TIMEOUT(fader->property("text_dB").toString(), QStringLiteral("-20.0"), TestWait::reply);
         QTest::qWait(TestWait::quiet);
         QCOMPARE(setTokens(), QStringList());
@@ -186,7 +150,7 @@ private slots:
         // Lit no more once the unit's NOTIFY of the mute has been parsed.
         QTRY_COMPARE_WITH_TIMEOUT(b->property("on").toBool(), false, TestWait::reply);
 
-        m_unit->sendNotify({QString(token).replace(QLatin1String(":ON"), QLatin1String(":OFF"))});
+        unit->sendNotify({QString(token).replace(QLatin1String(":ON"), QLatin1String(":OFF"))});
         QTRY_COMPARE_WITH_TIMEOUT(b->property("on").toBool(), true, TestWait::reply);
     }
 

@@ -1,6 +1,5 @@
-#include "app/wiring.h"
-#include "fixture.h"
 #include "privatehome.h"
+#include "wiredtest.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -11,11 +10,9 @@
 // the fake unit: login, the post-login order on the wire, the model check,
 // stored passwords, the feature flags, reply and meter routing, the meter
 // watchdog and the sleep check.
-class TestCommunication : public QObject
+class TestCommunication : public WiredTest
 {
     Q_OBJECT
-    FakeUnit *unit = nullptr;
-    MixdeskObjects *o = nullptr;
 
     // Every "verb PATH" on the wire in order, merged lines taken apart.
     QStringList wirePaths() const { return wirePaths(*unit); }
@@ -29,24 +26,6 @@ class TestCommunication : public QObject
         }
         return out;
     }
-    bool login(const QString &password = QStringLiteral("pass"), const QString &uuid = QStringLiteral("uuid-1"))
-    {
-        o->comm.loginRequest(unit->address(), password, uuid);
-        return TestWait::until(&o->comm, SIGNAL(loginStateChanged()), [&] {
-            return o->comm.loginState() == LoggedIn || o->comm.loginState() == LoginFailed;
-        }, TestWait::reply * 3);
-    }
-    // Waits until the unit has received this command (without its tag).
-    static bool received(FakeUnit &u, const QString &command)
-    {
-        return TestWait::until(&u, SIGNAL(lineReceived(QString)), [&] { return u.commands().contains(command); });
-    }
-    static const QString &meterRequest()
-    {
-        static const QString line = QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100");
-        return line;
-    }
-
 
     // The paths the steps of a login ask for, taken one step at a time on
     // objects whose replies go nowhere; the same for every row, so made once.
@@ -130,22 +109,10 @@ private slots:
     }
     void init()
     {
-        unit = new FakeUnit;
-        unit->loadUnitState();
-        QVERIFY(unit->listen());
-        o = new MixdeskObjects;
-        o->protocol.setTimeouts(fastTimeouts());
-        o->comm.stopSleepTimer();
+        QVERIFY(startWired());
         QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VORTAN"), QStringLiteral("QR-T STATION")).clear();
     }
-    void cleanup()
-    {
-        delete o;
-        delete unit;
-        o = nullptr;
-        unit = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { stopWired(); }
 
     void loginLoadsEveryModelInOrder()
     {

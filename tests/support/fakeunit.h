@@ -79,6 +79,9 @@ public:
 
     static QString cidOf(const QString &line);   ///< the CID tag's number, or ""
     static QString stripCid(const QString &line);
+    // Splits at blanks outside double quotes, as the unit reads a command;
+    // letter case and quotes are kept.
+    static QStringList splitTokens(const QString &text);
 
 signals:
     void lineReceived(const QString &line);
@@ -97,7 +100,6 @@ private:
     bool handleTransferLine(const QString &line);
     int takeImportChunk();  ///< 1 took a chunk off m_buffer, 0 none there, -1 incomplete
     void writeSplit(const QByteArray &first, const QByteArray &second);
-    static QStringList splitTokens(const QString &text);
 
     QTcpServer *m_server = nullptr;
     QTcpSocket *m_client = nullptr;

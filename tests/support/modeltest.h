@@ -42,6 +42,19 @@ inline QStringList pathsOf(const QStringList &commands, const QString &verb)
     return paths;
 }
 
+// The "path:value" pairs of the lines of one verb ("set", "get"), in order,
+// split as the unit splits them: unlike pathsOf(), letter case is kept.
+inline QStringList rawPathsOf(const QStringList &commands, const QString &verb)
+{
+    QStringList paths;
+    for (const QString &c : commands) {
+        QStringList tokens = FakeUnit::splitTokens(c);
+        if (!tokens.isEmpty() && tokens.takeFirst() == verb)
+            paths += tokens;
+    }
+    return paths;
+}
+
 // The list property `name` of a model as variants.
 inline QVariantList listProperty(const QObject &o, const char *name)
 {

@@ -2,8 +2,9 @@
 
 #include "link/mixerprotocol.h"
 #include "models/mix/mixqrt2408.h"
+#include "replyroute.h"
+#include "signalrecorder.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QSequentialIterable>
 #include <QStringList>
@@ -13,18 +14,12 @@
 // does: the block prefix (any case) is removed, other blocks are dropped.
 inline void deliverToMix(MixQRT2408 &mix, const QString &token)
 {
-    static const struct { const char *prefix; void (MixQRT2408::*parser)(const QString &); } routes[] = {
+    static const ReplyRoute<MixQRT2408> routes[] = {
         {"MIX/", &MixQRT2408::recievedMixData},
         {"USBOUT/", &MixQRT2408::recievedUsbOutData},
         {"RECOUT/", &MixQRT2408::recievedRecOutData},
     };
-    for (const auto &r : routes) {
-        const QLatin1String prefix(r.prefix);
-        if (token.startsWith(prefix, Qt::CaseInsensitive)) {
-            (mix.*r.parser)(token.mid(prefix.size()));
-            return;
-        }
-    }
+    routeReply(mix, token, routes);
 }
 
 inline void routeToMix(MixerProtocol &protocol, MixQRT2408 &mix)
@@ -51,31 +46,3 @@ inline QVariant entryOf(const QObject &o, const char *property, int entry)
     return listOf(o, property).value(entry);
 }
 
-// Records every signal of an object in emission order: "name" or "name(arg)".
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *mo = source->metaObject();
-        const QMetaMethod plain = metaObject()->method(metaObject()->indexOfSlot("onPlain()"));
-        const QMetaMethod level = metaObject()->method(metaObject()->indexOfSlot("onLevel(uint)"));
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            const QMetaMethod m = mo->method(i);
-            if (m.methodType() == QMetaMethod::Signal)
-                connect(source, m, this, m.parameterCount() == 0 ? plain : level);
-        }
-    }
-    QStringList events;
-
-private slots:
-    void onPlain() { events << signalName(); }
-    void onLevel(uint i) { events << signalName() + QLatin1Char('(') + QString::number(i) + QLatin1Char(')'); }
-
-private:
-    QString signalName() const
-    {
-        return QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
-    }
-};

@@ -1,3 +1,4 @@
+#include "metasurface.h"
 #include "models/mix/mixqrt2408.h"
 
 #include <QMetaMethod>
@@ -125,25 +126,6 @@ class TestMixSurface : public QObject
         return out;
     }
 
-    static QList<QMetaMethod> methodsOfType(QMetaMethod::MethodType type)
-    {
-        QList<QMetaMethod> out;
-        const QMetaObject &mo = MixQRT2408::staticMetaObject;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-            if (mo.method(i).methodType() == type)
-                out << mo.method(i);
-        }
-        return out;
-    }
-
-    static QString withArgumentNames(const QMetaMethod &m)
-    {
-        QStringList args;
-        for (int i = 0; i < m.parameterCount(); ++i)
-            args << QString::fromLatin1(m.parameterTypes().at(i) + ' ' + m.parameterNames().at(i));
-        return QString::fromLatin1(m.name()) + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
-
 private slots:
     void propertiesInOrderWithTypesAndSignals()
     {
@@ -165,7 +147,7 @@ private slots:
     void signalsFollowPropertiesAndLevelsCarryBusIndex()
     {
         const QStringList properties = expectedProperties();
-        const QList<QMetaMethod> signalList = methodsOfType(QMetaMethod::Signal);
+        const QList<QMetaMethod> signalList = methodsOfType(MixQRT2408::staticMetaObject, QMetaMethod::Signal);
         QCOMPARE(signalList.size(), 140);
         int levels = 0;
         for (int j = 0; j < signalList.size(); ++j) {
@@ -175,12 +157,12 @@ private slots:
             levels += isLevel(name) ? 1 : 0;
         }
         QCOMPARE(levels, 22);
-        QVERIFY(methodsOfType(QMetaMethod::Slot).isEmpty());
+        QVERIFY(methodsOfType(MixQRT2408::staticMetaObject, QMetaMethod::Slot).isEmpty());
     }
 
     void invokablesInOrder()
     {
-        const QList<QMetaMethod> methods = methodsOfType(QMetaMethod::Method);
+        const QList<QMetaMethod> methods = methodsOfType(MixQRT2408::staticMetaObject, QMetaMethod::Method);
         QStringList got;
         for (const QMetaMethod &m : methods) {
             got << withArgumentNames(m);

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "models/output/outputqrt2408.h"
+#include "modelprobe.h"
+#include "replyroute.h"
+#include "signalrecorder.h"
 
-#include <QMap>
-#include <QMetaMethod>
-#include <QMetaProperty>
-#include <QObject>
-#include <QSequentialIterable>
-#include <QStringList>
-#include <QVariant>
+#include <QString>
 
 // Helpers shared by the output model tests.
 
@@ -16,134 +13,11 @@
 // prefix, compared without regard to case, is removed; other blocks are dropped.
 inline void feed(OutputQRT2408 &model, const QString &token)
 {
-    static const struct {
-        const char *prefix;
-        void (OutputQRT2408::*parser)(const QString &);
-    } routes[] = {
+    static const ReplyRoute<OutputQRT2408> routes[] = {
         {"ANLGOUT/", &OutputQRT2408::recievedAnlgoutData},
         {"OUTUSB/", &OutputQRT2408::recievedUsboutData},
         {"OUTREC/", &OutputQRT2408::recievedRecoutData},
         {"TESTTONE/", &OutputQRT2408::recievedTestToneData},
     };
-    for (const auto &r : routes) {
-        const QLatin1String prefix(r.prefix);
-        if (token.startsWith(prefix, Qt::CaseInsensitive)) {
-            (model.*r.parser)(token.mid(prefix.size()));
-            return;
-        }
-    }
-}
-
-// Every property as text, entry by entry (a scalar as one entry), so a model
-// can be compared before and after an action and the entries that changed
-// named exactly.
-using Snapshot = QMap<QString, QStringList>;
-
-inline QString entryText(const QVariant &v)
-{
-    if (v.userType() == QMetaType::Bool)
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (v.userType() == QMetaType::Double)
-        return QString::number(v.toDouble());
-    return v.toString();
-}
-
-inline QStringList entries(const QObject &model, const char *property)
-{
-    const QVariant value = model.property(property);
-    if (value.userType() == QMetaType::QString || value.userType() == QMetaType::Int)
-        return {entryText(value)};
-    QStringList out;
-    for (const QVariant &v : value.value<QSequentialIterable>())
-        out << entryText(v);
-    return out;
-}
-
-inline Snapshot snapshot(const QObject &model)
-{
-    Snapshot s;
-    const QMetaObject *mo = model.metaObject();
-    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-        s.insert(QString::fromLatin1(mo->property(i).name()), entries(model, mo->property(i).name()));
-    return s;
-}
-
-// The entries that differ, as "name[index]=value" texts, sorted.
-inline QStringList differences(const Snapshot &before, const Snapshot &after)
-{
-    QStringList out;
-    for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
-        const QStringList old = before.value(it.key());
-        for (int i = 0; i < it.value().size(); ++i) {
-            if (i >= old.size() || old.at(i) != it.value().at(i))
-                out << QStringLiteral("%1[%2]=%3").arg(it.key()).arg(i).arg(it.value().at(i));
-        }
-    }
-    out.sort();
-    return out;
-}
-
-// Records the names of every signal of an object, in the order emitted, with
-// the index argument of the fader and mute signals: "anlgoutFaderChanged(2)".
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *mo = source->metaObject();
-        const QMetaObject *me = metaObject();
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            const QMetaMethod m = mo->method(i);
-            if (m.methodType() != QMetaMethod::Signal)
-                continue;
-            const char *slot = m.parameterCount() == 0 ? "onPlain()"
-                : m.parameterType(0) == QMetaType::UInt ? "onUint(uint)"
-                                                        : "onInt(int)";
-            connect(source, m, this, me->method(me->indexOfSlot(slot)));
-        }
-    }
-    QStringList events;
-
-private slots:
-    void onPlain() { events << name(); }
-    void onUint(uint i) { events << name() + QStringLiteral("(%1)").arg(i); }
-    void onInt(int i) { events << name() + QStringLiteral("(%1)").arg(i); }
-
-private:
-    QString name() const { return QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
-};
-
-// Calls an invokable by name the way QML does: the index (when the method
-// takes one) converted to the declared int or uint, then the value converted
-// to the declared type.
-inline bool invokeSetter(QObject *model, const QByteArray &name, qint64 n, const QVariant &value)
-{
-    const QMetaObject *mo = model->metaObject();
-    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-        const QMetaMethod m = mo->method(i);
-        if (m.methodType() != QMetaMethod::Method || m.name() != name)
-            continue;
-        int ni = int(n);
-        uint nu = uint(n);
-        bool b = value.toBool();
-        int iv = value.toInt();
-        QString s = value.toString();
-        const auto valueArg = [&](int type) {
-            switch (type) {
-            case QMetaType::Bool:
-                return QGenericArgument("bool", &b);
-            case QMetaType::Int:
-                return QGenericArgument("int", &iv);
-            default:
-                return QGenericArgument("QString", &s);
-            }
-        };
-        if (m.parameterCount() == 1)
-            return m.invoke(model, Qt::DirectConnection, valueArg(m.parameterType(0)));
-        const QGenericArgument index = m.parameterType(0) == QMetaType::UInt ? QGenericArgument("uint", &nu)
-                                                                             : QGenericArgument("int", &ni);
-        return m.invoke(model, Qt::DirectConnection, index, valueArg(m.parameterType(1)));
-    }
-    return false;
+    routeReply(model, token, routes);
 }

@@ -16,33 +16,6 @@ struct SetterCase {
     QStringList before = {};  ///< reports parsed first, for the skip tests
 };
 
-// The set paths of the lines on the wire, split at blanks outside double
-// quotes, letter case as sent (the tokenizer would upper-case it).
-QStringList setPaths(const QStringList &commands)
-{
-    QStringList paths;
-    for (const QString &line : commands) {
-        if (!line.startsWith(QLatin1String("set ")))
-            continue;
-        QString current;
-        bool quoted = false;
-        for (const QChar c : line.mid(4)) {
-            if (c == QLatin1Char('"'))
-                quoted = !quoted;
-            if (c == QLatin1Char(' ') && !quoted) {
-                if (!current.isEmpty())
-                    paths << current;
-                current.clear();
-            } else {
-                current += c;
-            }
-        }
-        if (!current.isEmpty())
-            paths << current;
-    }
-    return paths;
-}
-
 const QString kana40 = QString(40, QChar(0x3042));  // 120 UTF-8 bytes
 
 const QList<SetterCase> &setterCases()
@@ -222,7 +195,7 @@ private slots:
         for (const QString &token : c.before)
             feed(m, token);
         const Snapshot before = snapshot(m);
-        QCOMPARE(setPaths(wireOf(s, [&] { c.call(m); })), c.wire);
+        QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
         // Setters change nothing locally: the value comes back through the parsers.
         QCOMPARE(differences(before, snapshot(m)), QStringList());
     }

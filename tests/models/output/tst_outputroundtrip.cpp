@@ -124,8 +124,10 @@ private slots:
             feed(*model, t);
         const Snapshot old = snapshot(*model);
         QVERIFY(invokeSetter(model.get(), method, n, value));
+        QStringList got = differences(old, snapshot(*model));
+        got.sort();
         changes.sort();
-        QCOMPARE(differences(old, snapshot(*model)), changes);
+        QCOMPARE(got, changes);
     }
 
     // The compressors' meter switches have no property; the echo sets the

@@ -1,3 +1,4 @@
+#include "metasurface.h"
 #include "models/output/outputqrt2408.h"
 
 #include <QJSEngine>
@@ -124,25 +125,6 @@ class TestOutputSurface : public QObject
         return out;
     }
 
-    static QList<QMetaMethod> methodsOfType(QMetaMethod::MethodType type)
-    {
-        QList<QMetaMethod> out;
-        const QMetaObject &mo = OutputQRT2408::staticMetaObject;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-            if (mo.method(i).methodType() == type)
-                out << mo.method(i);
-        }
-        return out;
-    }
-
-    static QString withArgumentNames(const QMetaMethod &m)
-    {
-        QStringList args;
-        for (int i = 0; i < m.parameterCount(); ++i)
-            args << QString::fromLatin1(m.parameterTypes().at(i) + ' ' + m.parameterNames().at(i));
-        return QString::fromLatin1(m.name()) + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
-    }
-
 private slots:
     void propertiesInOrderWithTypes()
     {
@@ -163,7 +145,7 @@ private slots:
     void signalsFollowProperties()
     {
         const QMetaObject &mo = OutputQRT2408::staticMetaObject;
-        const QList<QMetaMethod> signalList = methodsOfType(QMetaMethod::Signal);
+        const QList<QMetaMethod> signalList = methodsOfType(OutputQRT2408::staticMetaObject, QMetaMethod::Signal);
         QCOMPARE(signalList.size(), 96);
         for (int j = 0; j < signalList.size(); ++j) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + j);
@@ -174,13 +156,13 @@ private slots:
                                                                                     : "";
             QCOMPARE(withArgumentNames(signalList.at(j)), name + "Changed(" + argument + ')');
         }
-        QVERIFY(methodsOfType(QMetaMethod::Slot).isEmpty());
+        QVERIFY(methodsOfType(OutputQRT2408::staticMetaObject, QMetaMethod::Slot).isEmpty());
     }
 
     void invokablesInOrder()
     {
         QStringList got;
-        for (const QMetaMethod &m : methodsOfType(QMetaMethod::Method)) {
+        for (const QMetaMethod &m : methodsOfType(OutputQRT2408::staticMetaObject, QMetaMethod::Method)) {
             got << withArgumentNames(m);
             QCOMPARE(m.access(), QMetaMethod::Public);
             QCOMPARE(m.returnType(), int(QMetaType::Void));

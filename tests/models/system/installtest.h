@@ -1,8 +1,9 @@
 #pragma once
 
 #include "link/mixerprotocol.h"
+#include "replyroute.h"
+#include "signalrecorder.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QStringList>
 
@@ -10,27 +11,6 @@
 
 // Helpers of the installation-model tests (auxiliary settings, remote
 // contacts, areas and wall controllers).
-
-// Every signal of one object, by name, in the order emitted.
-class SignalLog : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalLog(QObject *watched)
-    {
-        const QMetaObject *mo = watched->metaObject();
-        const int hit = metaObject()->indexOfSlot("hit()");
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            if (mo->method(i).methodType() == QMetaMethod::Signal)
-                QMetaObject::connect(watched, i, this, hit);
-        }
-    }
-    QStringList names;
-    int count(const QString &name) const { return names.count(name); }
-
-private slots:
-    void hit() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
-};
 
 // n copies of one value (Qt 5's lists have no such constructor).
 template <typename T>
@@ -40,34 +20,6 @@ QList<T> repeated(int n, const T &value)
     for (int i = 0; i < n; ++i)
         out << value;
     return out;
-}
-
-// The "verb path:value" pairs of the commands, split at blanks outside double
-// quotes but, unlike the reply tokenizer, with their letter case kept.
-inline QStringList rawPathsOf(const QStringList &commands, const QString &verb)
-{
-    QStringList paths;
-    for (const QString &c : commands) {
-        QStringList tokens;
-        QString cur;
-        bool quoted = false;
-        for (const QChar ch : c) {
-            if (ch == QLatin1Char('"'))
-                quoted = !quoted;
-            if (ch == QLatin1Char(' ') && !quoted) {
-                if (!cur.isEmpty())
-                    tokens << cur;
-                cur.clear();
-            } else {
-                cur += ch;
-            }
-        }
-        if (!cur.isEmpty())
-            tokens << cur;
-        if (!tokens.isEmpty() && tokens.takeFirst() == verb)
-            paths += tokens;
-    }
-    return paths;
 }
 
 // An offline protocol whose echo goes to `route` with each token, as the

@@ -1,5 +1,4 @@
-#include "app/wiring.h"
-#include "fixture.h"
+#include "wiredtest.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -8,20 +7,15 @@
 // the unit receives, the restart that follows the marker's reply when the
 // controllers are powered, the save status following the unit's reports, and
 // the offline save.
-class TestControllerSave : public QObject
+class TestControllerSave : public WiredTest
 {
     Q_OBJECT
-    FakeUnit *unit = nullptr;
-    MixdeskObjects *o = nullptr;
 
-    // Logged in and loaded: the meter request is the last command of a login.
+    // Logged in and loaded.
     bool loginReady()
     {
-        o->comm.loginRequest(unit->address(), QStringLiteral("pass"), QStringLiteral("uuid-ctrl"));
-        return QTest::qWaitFor([&] {
-            return o->comm.loginState() == LoggedIn
-                && unit->commands().contains(QStringLiteral("set METER/TOTAL:10000 METER/INTERVAL:100"));
-        }, TestWait::reply * 3);
+        return login(QStringLiteral("pass"), QStringLiteral("uuid-ctrl")) && o->comm.loginState() == LoggedIn
+            && received(*unit, meterRequest());
     }
 
     static QStringList defaultPairs()
@@ -38,23 +32,8 @@ class TestControllerSave : public QObject
     }
 
 private slots:
-    void init()
-    {
-        unit = new FakeUnit;
-        unit->loadUnitState();
-        QVERIFY(unit->listen());
-        o = new MixdeskObjects;
-        o->protocol.setTimeouts(fastTimeouts());
-        o->comm.stopSleepTimer();
-    }
-    void cleanup()
-    {
-        delete o;
-        delete unit;
-        o = nullptr;
-        unit = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { QVERIFY(startWired()); }
+    void cleanup() { stopWired(); }
 
     void savedControllersThenRestartWhenPowered_data()
     {

@@ -67,10 +67,11 @@ const QList<AreaSetterCase> &areaSetterCases()
 
 void routeExt(ExtQRT2408 &m, const QString &token)
 {
-    if (token.startsWith("AREA/", Qt::CaseInsensitive))
-        m.recievedAreaData(token.mid(5));
-    else if (token.startsWith("CTRL/", Qt::CaseInsensitive))
-        m.recievedCtrlData(token.mid(5));
+    static const ReplyRoute<ExtQRT2408> routes[] = {
+        {"AREA/", &ExtQRT2408::recievedAreaData},
+        {"CTRL/", &ExtQRT2408::recievedCtrlData},
+    };
+    routeReply(m, token, routes);
 }
 
 QVariantMap areaValues(const ExtQRT2408 &m)
@@ -235,7 +236,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QStringList, emitted);
         ExtQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.recievedAreaData(token);
         const AreaSettings &a = m.areaRecords()[area];
         QCOMPARE(a.name, name);
@@ -300,7 +301,7 @@ private slots:
         ExtQRT2408 m;
         m.m_protocol = &idle;
         m.recievedAreaData("3/PASSWORD:\"pw\"");
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setAreaPassword(4, "pw");
         QCOMPARE(log.names, QStringList{"areaPasswordChanged"});
         log.names.clear();
@@ -364,7 +365,7 @@ private slots:
         QFETCH(QStringList, emitted);
         ExtQRT2408 m;
         m.m_protocol = &idle;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.recievedCtrlData(token);
         // A report is the value in effect: both copies take it and still agree.
         for (const auto *copy : {&m.controllerRecords(), &m.realControllerRecords()}) {
@@ -381,7 +382,7 @@ private slots:
     void enableReportSignalsBothCopies()
     {
         ExtQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.recievedCtrlData("4/ENABLE:ON");
         m.recievedCtrlData("4/ENABLE:ON");
         QCOMPARE(log.names, QStringList({"controllerEnableChanged", "realControllerEnableChanged"}));
@@ -393,7 +394,7 @@ private slots:
     {
         ExtQRT2408 m;
         m.m_protocol = s.protocol;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         const QStringList wire = wireOf(s, [&] {
             m.recievedCtrlData("3/CONNECTSTS:CONNECT");
             m.recievedCtrlData("3/CONNECTSTS:CONNECT");
@@ -449,7 +450,7 @@ private slots:
         ExtQRT2408 m;
         m.m_protocol = s.protocol;
         const auto realBefore = m.realControllerRecords();
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         const QStringList wire = wireOf(s, [&] {
             switch (kind) {
             case 0: m.setControllerEnable(controller, value.toBool()); break;
@@ -476,7 +477,7 @@ private slots:
     void editsOutsideTheControllersChangeNothing()
     {
         ExtQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         for (uint c : {8u, uint(-1)}) {
             m.setControllerEnable(c, true);
             m.setControllerTarget(c, "OUT2");
@@ -542,7 +543,7 @@ private slots:
         m.m_protocol = &idle;
         for (const QString &t : reports)
             m.recievedCtrlData(t);
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setControllerSrcSelectSrc(0, entry, source);
         QCOMPARE(sourcesOf(m, 0), entries);
         QCOMPARE(log.count("controllerSrcSelectSrcChanged"), 1);
@@ -614,7 +615,7 @@ private slots:
         m.recievedCtrlData("1/TARGET:OUT3");
         m.setControllerTarget(0, "OUT1");
         m.setControllerMode(4, 6);
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.clearController();
         QCOMPARE(m.controllerRecords()[0].target, QString("OUT3"));
         QCOMPARE(m.controllerRecords()[4].mode, 1);
@@ -631,7 +632,7 @@ private slots:
         m.recievedCtrlData("1/TARGET:OUT3");
         m.recievedAreaData("1/NAME:\"X\"");
         m.setControllerMode(2, 4);
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setDemoModeData();
         QCOMPARE(log.names, QStringList({"areaNameChanged", "areaPasswordChanged", "areaSrcSelectTargetChanged",
                                          "areaSrcSelectVolumeChanged", "areaSrcSelectSrcChanged", "areaVolumeChanged",

@@ -70,20 +70,21 @@ const QList<RemoteSetterCase> &remoteSetterCases()
 // The remote-contact parsers as the connection controller calls them.
 void routeRemote(RemoteIOQRT2408 &m, const QString &token)
 {
-    if (token.startsWith("DSUBIN/", Qt::CaseInsensitive))
-        m.recievedDsubinData(token.mid(7));
-    else if (token.startsWith("DSUBOUT/", Qt::CaseInsensitive))
-        m.recievedDsuboutData(token.mid(8));
+    static const ReplyRoute<RemoteIOQRT2408> routes[] = {
+        {"DSUBIN/", &RemoteIOQRT2408::recievedDsubinData},
+        {"DSUBOUT/", &RemoteIOQRT2408::recievedDsuboutData},
+    };
+    routeReply(m, token, routes);
 }
 
 void routeAux(AuxSettingsQRT2408 &m, const QString &token)
 {
-    if (token.startsWith("AMUTING/", Qt::CaseInsensitive))
-        m.recievedAutoMutingData(token.mid(8));
-    else if (token.startsWith("PATSW/", Qt::CaseInsensitive))
-        m.recievedPatternSwData(token.mid(6));
-    else if (token.startsWith("HSUP/", Qt::CaseInsensitive))
-        m.recievedHsupData(token.mid(5));
+    static const ReplyRoute<AuxSettingsQRT2408> routes[] = {
+        {"AMUTING/", &AuxSettingsQRT2408::recievedAutoMutingData},
+        {"PATSW/", &AuxSettingsQRT2408::recievedPatternSwData},
+        {"HSUP/", &AuxSettingsQRT2408::recievedHsupData},
+    };
+    routeReply(m, token, routes);
 }
 
 QVariantMap auxValues(const AuxSettingsQRT2408 &m)
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QList<int>, switches);
         QFETCH(int, emitted);
         AuxSettingsQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         for (const QString &t : tokens)
             m.recievedPatternSwData(t);
         QCOMPARE((QList<int>{m.patternSwPatternA(), m.patternSwPatternB(), m.patternSwPatternC(), m.patternSwPatternD()}), switches);
@@ -210,7 +211,7 @@ private slots:
         QFETCH(QVariant, value);
         QFETCH(QStringList, emitted);
         AuxSettingsQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         for (const QString &t : tokens)
             routeAux(m, t);
         QCOMPARE(m.property(property.toLatin1()), value);
@@ -229,7 +230,7 @@ private slots:
         AuxSettingsQRT2408 m;
         m.m_protocol = s.protocol;
         const QVariantMap before = auxValues(m);
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         const AuxSetterCase &c = auxSetterCases().at(row);
         QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
         // Nothing changes until the unit reports the value.
@@ -258,7 +259,7 @@ private slots:
         m.recievedHsupData("MEASURE:ON");
         m.recievedHsupData("PROGRESS:-1");
         m.setDemoModeData();
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setDemoModeData();  // already the demo values: still signalled
         QCOMPARE(log.names, QStringList({"auxAMutingLevelChanged", "auxAMutingReleaseChanged", "auxMMutingReleaseChanged",
                                          "patternSwPatternAChanged", "patternSwPatternBChanged", "patternSwPatternCChanged",
@@ -341,7 +342,7 @@ private slots:
         QFETCH(bool, power);
         QFETCH(QStringList, emitted);
         RemoteIOQRT2408 m;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         block == "DSUBIN" ? m.recievedDsubinData(token) : m.recievedDsuboutData(token);
         QCOMPARE(m.remoteinPresetNo().at(4), preset5);
         QCOMPARE(m.remoteoutEnable().at(2), out3);
@@ -363,7 +364,7 @@ private slots:
         QFETCH(int, row);
         RemoteIOQRT2408 m;
         m.m_protocol = s.protocol;
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         const RemoteSetterCase &c = remoteSetterCases().at(row);
         QCOMPARE(rawPathsOf(wireOf(s, [&] { c.call(m); }), "set"), c.wire);
         QCOMPARE(m.remoteinPresetNo(), repeated<QString>(8, "0"));
@@ -396,7 +397,7 @@ private slots:
         QVERIFY(!m.remoteoutpwrEnable());
         QCOMPARE(m.remoteinPresetNo(), repeated<QString>(8, "0"));
         QCOMPARE(m.remoteoutName(), repeated<QString>(8, ""));
-        SignalLog log(&m);
+        SignalRecorder log(&m);
         m.setDemoModeData();
         QCOMPARE(log.names, QStringList({"remoteinPresetNoChanged", "remoteoutEnableChanged", "remoteoutNameChanged",
                                          "remoteoutpwrEnableChanged"}));

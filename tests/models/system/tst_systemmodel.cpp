@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 #include "modeltest.h"
 #include "models/system/systemqrt2408.h"
+#include "signalrecorder.h"
 
 #include <QDateTime>
 #include <QMetaProperty>
@@ -13,27 +14,6 @@
 
 using Action = std::function<void(SystemQRT2408 &)>;
 Q_DECLARE_METATYPE(Action)
-
-// Every signal of an object, by name, in the order they were emitted.
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *mo = source->metaObject();
-        const int slot = metaObject()->indexOfSlot("record()");
-        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
-            if (mo->method(i).methodType() == QMetaMethod::Signal)
-                QMetaObject::connect(source, i, this, slot);
-        }
-    }
-    QStringList names;
-    int count(const QString &name) const { return names.count(name); }
-
-public slots:
-    void record() { names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()); }
-};
 
 // Sets TZ for one test row and restores it afterwards; Qt reads local time
 // through the C library, which sees the change after tzset().
