@@ -2,8 +2,8 @@
 // fake unit, a tab document runs on them, its buttons are clicked with the
 // mouse, and the unit's side of the wire is watched: what it receives, in
 // which order, and what the screen shows once the unit has reported back.
-#include "app/wiring.h"
-#include "fixture.h"
+#include "quickfind.h"
+#include "wiredtest.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -16,36 +16,10 @@
 
 #include <memory>
 
-namespace {
-
-QObject *findNamed(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    // Repeater delegates and popup contents are visual children only.
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems()) {
-            if (QObject *found = findNamed(child, name))
-                return found;
-        }
-    }
-    for (QObject *child : root->children()) {
-        if (QObject *found = findNamed(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-class TestSettingsSession : public QObject
+class TestSettingsSession : public WiredTest
 {
     Q_OBJECT
 
-    std::unique_ptr<FakeUnit> m_unit;
-    std::unique_ptr<MixdeskObjects> m_objects;
     std::unique_ptr<QQmlPropertyMap> m_window;
     std::unique_ptr<QQuickView> m_view;
     int m_mark = 0;
@@ -59,24 +33,9 @@ class TestSettingsSession : public QObject
     QStringList received() const
     {
         QStringList out;
-        const QStringList lines = m_unit->commands().mid(m_mark);
+        const QStringList lines = unit->commands().mid(m_mark);
         for (const QString &line : lines) {
-            QStringList tokens;
-            QString current;
-            bool quoted = false;
-            for (const QChar c : line) {
-                if (c == QLatin1Char('"'))
-                    quoted = !quoted;
-                if (c == QLatin1Char(' ') && !quoted) {
-                    if (!current.isEmpty())
-                        tokens << current;
-                    current.clear();
-                } else {
-                    current += c;
-                }
-            }
-            if (!current.isEmpty())
-                tokens << current;
+            QStringList tokens = FakeUnit::splitTokens(line);
             if (tokens.isEmpty())
                 continue;
             const QString verb = tokens.takeFirst();
@@ -86,7 +45,7 @@ class TestSettingsSession : public QObject
         return out;
     }
 
-    void mark() { m_mark = m_unit->commands().size(); }
+    void mark() { m_mark = unit->commands().size(); }
 
     // A real click in the middle of a control of the tab (or of `within`).
     void click(const QString &name, QObject *within = nullptr)
@@ -107,7 +66,7 @@ class TestSettingsSession : public QObject
         m_window->insert(QStringLiteral("selPreset"), 0);
         m_window->insert(QStringLiteral("currentPresetName"), QString());
         m_window->insert(QStringLiteral("controllerCount"), 8);
-        publishContext(m_view->rootContext(), *m_objects);
+        publishContext(m_view->rootContext(), *o);
         m_view->rootContext()->setContextProperty(QStringLiteral("window"), m_window.get());
         m_view->setSource(QUrl(QString::fromLatin1(document)));
         QVERIFY2(m_view->status() == QQuickView::Ready,
@@ -126,17 +85,11 @@ private slots:
 
     void init()
     {
-        m_unit.reset(new FakeUnit);
-        m_unit->loadUnitState();
-        m_unit->setParameter(QStringLiteral("PRESET/NAME"), QStringLiteral("\"Evening\""));
-        m_unit->setParameter(QStringLiteral("DEVICE/CONTROL/PWR"), QStringLiteral("ON"));
-        QVERIFY(m_unit->listen());
-
-        m_objects.reset(new MixdeskObjects);
-        m_objects->protocol.setTimeouts(fastTimeouts());
-        m_objects->comm.stopSleepTimer();
-        m_objects->comm.loginRequest(m_unit->address(), m_unit->password, QStringLiteral("settingssession"));
-        QTRY_COMPARE_WITH_TIMEOUT(m_objects->comm.loginState(), int(LoggedIn), 4 * TestWait::reply);
+        QVERIFY(startWired());
+        unit->setParameter(QStringLiteral("PRESET/NAME"), QStringLiteral("\"Evening\""));
+        unit->setParameter(QStringLiteral("DEVICE/CONTROL/PWR"), QStringLiteral("ON"));
+        QVERIFY(login(unit->password, QStringLiteral("settingssession")));
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
         QTest::qWait(TestWait::release);
     }
 
@@ -144,11 +97,7 @@ private slots:
     {
         m_view.reset();
         m_window.reset();
-        if (m_objects)
-            m_objects->protocol.logout();
-        m_objects.reset();
-        m_unit.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopWired();
     }
 
     // The selected memory is named after the unit's current settings before
@@ -156,13 +105,13 @@ private slots:
     void patternSaveNamesStoresAndAsks()
     {
         load("qrc:/PatternTab.qml");
-        QCOMPARE(m_objects->preset.presetCurrentName(), QStringLiteral("Evening"));
+        QCOMPARE(o->preset.presetCurrentName(), QStringLiteral("Evening"));
         m_window->insert(QStringLiteral("selPreset"), 2);
         click(QStringLiteral("saveButton"));
         const QStringList expected = {QStringLiteral("set PRESET/3/NAME:\"Evening\""), QStringLiteral("set PRESET/SAVE:3"),
                                       QStringLiteral("get PRESET/3/NAME")};
         QTRY_COMPARE_WITH_TIMEOUT(received(), expected, TestWait::reply);
-        QTRY_COMPARE_WITH_TIMEOUT(m_objects->preset.presetName().at(2), QStringLiteral("Evening"), TestWait::reply);
+        QTRY_COMPARE_WITH_TIMEOUT(o->preset.presetName().at(2), QStringLiteral("Evening"), TestWait::reply);
     }
 
     // The new name reaches the unit, and the screen shows it only once the
@@ -173,7 +122,7 @@ private slots:
         QObject *shown = named(QStringLiteral("deviceNameText"));
         QVERIFY(shown);
         QCOMPARE(shown->property("text").toString(), QStringLiteral("QR-T2408"));
-        m_unit->notifyAfterSet = false;
+        unit->notifyAfterSet = false;
 
         click(QStringLiteral("deviceNameButton"));
         QObject *popup = named(QStringLiteral("deviceName"));
@@ -186,7 +135,7 @@ private slots:
         QTest::qWait(TestWait::quiet);
         QCOMPARE(shown->property("text").toString(), QStringLiteral("QR-T2408"));
 
-        m_unit->sendNotify({QStringLiteral("DEVICE/MODELNAME:\"STAGE-2\"")});
+        unit->sendNotify({QStringLiteral("DEVICE/MODELNAME:\"STAGE-2\"")});
         QTRY_COMPARE_WITH_TIMEOUT(shown->property("text").toString(), QStringLiteral("STAGE-2"), TestWait::reply);
     }
 
@@ -195,10 +144,10 @@ private slots:
     void controllerSaveSendsPairsMarkerThenRestart()
     {
         load("qrc:/ControllerTab.qml");
-        QVERIFY(m_objects->system.wallContPower());
-        QVERIFY(m_objects->ext.controllerSaveStatus());
+        QVERIFY(o->system.wallContPower());
+        QVERIFY(o->ext.controllerSaveStatus());
         click(QStringLiteral("enableSwitch"));
-        QVERIFY(!m_objects->ext.controllerSaveStatus());
+        QVERIFY(!o->ext.controllerSaveStatus());
         QTest::qWait(TestWait::quiet);
         QCOMPARE(received(), QStringList());
 
@@ -214,7 +163,7 @@ private slots:
         QCOMPARE(wire.at(112), marker);
         QCOMPARE(wire.at(113), restart);
         // The unit's reports of the saved values bring both copies together.
-        QTRY_VERIFY_WITH_TIMEOUT(m_objects->ext.controllerSaveStatus(), TestWait::reply);
+        QTRY_VERIFY_WITH_TIMEOUT(o->ext.controllerSaveStatus(), TestWait::reply);
         QCOMPARE(named(QStringLiteral("saveButton"))->property("pending").toBool(), false);
     }
 };
