@@ -1,8 +1,9 @@
 // Runs the real program (build/app/mixdesk) as a user does, against the fake
 // unit streaming meters, and prints four figures per run:
 //   login   first command the unit reads -> the meter request after the load
-//           barrier, and its ratio to the floor: 10 ms after every command
-//           but the first, plus the time the unit itself took to answer
+//           barrier, and its ratio to the floor: 10 ms per command line (the
+//           pause the program keeps after every acknowledgement) plus the
+//           time the unit itself took to answer them
 //   idle    CPU of the program on the home tab, meters changing every line,
 //           in % of one core, and the frames it drew per second
 //   memory  resident set of the program after login
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -56,6 +58,7 @@ struct Figures {
     double cpuPercent = 0, framesPerSecond = 0, frameMs = 0;
     double rssMb = 0;
     double launchMs = 0;
+    int loginFrames = 0;
 };
 
 // CPU time of a process in clock ticks, all its threads.
@@ -80,6 +83,30 @@ double rssMb(qint64 pid)
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// The process and every process below it: the program may run under a
+// wrapper (a profiler, say) given as --program.
+QSet<quint32> processTree(qint64 pid)
+{
+    QSet<quint32> all{quint32(pid)};
+    QList<qint64> todo{pid};
+    while (!todo.isEmpty()) {
+        const qint64 p = todo.takeFirst();
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(p));
+        for (const QString &t : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile f(tasks.filePath(t + QStringLiteral("/children")));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray &c : f.readAll().split(' ')) {
+                if (c.trimmed().isEmpty())
+                    continue;
+                all.insert(c.trimmed().toUInt());
+                todo << c.trimmed().toLongLong();
+            }
+        }
+    }
+    return all;
 }
 
 // Clicks into the program's window with X events of our own; no input
@@ -107,7 +134,7 @@ public:
                 xcb_get_window_attributes_reply_t *a =
                     xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, children[i]), nullptr);
                 if (p && a && xcb_get_property_value_length(p) == 4
-                    && *static_cast<quint32 *>(xcb_get_property_value(p)) == quint32(pid)
+                    && processTree(pid).contains(*static_cast<quint32 *>(xcb_get_property_value(p)))
                     && a->map_state == XCB_MAP_STATE_VIEWABLE)
                     found = children[i];
                 free(p);
@@ -158,6 +185,8 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
+bool showGaps = false;
+
 bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures &f, QStringList &conditions)
 {
     QTemporaryDir home;
@@ -191,9 +220,17 @@ bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures
     int linesAtFirst = 0, linesAtMeter = 0;
     int frames = 0;
     QList<double> frameTimes;
+    qint64 previous = -1;
+    QList<double> gaps;
     QObject::connect(&unit, &FakeUnit::lineReceived, [&](const QString &line) {
         if (!unit.loggedIn())
             return;
+        const qint64 now = clock.nsecsElapsed();
+        if (showGaps && previous >= 0 && meterRequest < 0 && now - previous > 12000000)
+            out << QStringLiteral("  gap %1 ms before: %2\n").arg((now - previous) / 1e6, 0, 'f', 1).arg(line.left(70));
+        if (previous >= 0 && meterRequest < 0)
+            gaps << (now - previous) / 1e6;
+        previous = now;
         if (firstCommand < 0) {
             firstCommand = clock.nsecsElapsed();
             busyAtFirst = unit.handlingNs();
@@ -230,6 +267,11 @@ bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures
             if (line.contains(QLatin1String("Frame rendered"))) {
                 if (firstFrame < 0)
                     firstFrame = clock.nsecsElapsed();
+                if (firstCommand >= 0 && meterRequest < 0) {
+                    ++f.loginFrames;
+                    if (showGaps && frameMs.match(line).captured(1).toInt() > 3)
+                        out << "  " << line.section(QLatin1String(": "), 1) << "\n";
+                }
                 if (counting) {
                     ++frames;
                     frameTimes << frameMs.match(line).captured(1).toDouble();
@@ -291,7 +333,13 @@ bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures
     }
     f.loginMs = (meterRequest - firstCommand) / 1e6;
     f.lines = linesAtMeter - linesAtFirst + 1;
-    f.floorMs = 10.0 * (f.lines - 1) + (busyAtMeter - busyAtFirst) / 1e6;
+    f.floorMs = 10.0 * f.lines + (busyAtMeter - busyAtFirst) / 1e6;
+    if (showGaps) {
+        std::sort(gaps.begin(), gaps.end());
+        out << QStringLiteral("  pauses between commands: min %1, median %2, 90% %3, max %4 ms\n")
+                   .arg(gaps.first(), 0, 'f', 2).arg(gaps.at(gaps.size() / 2), 0, 'f', 2)
+                   .arg(gaps.at(gaps.size() * 9 / 10), 0, 'f', 2).arg(gaps.last(), 0, 'f', 2);
+    }
 
     // Let the home tab settle and the meter stream run, then measure.
     waitFor([] { return false; }, 3000);
@@ -347,8 +395,10 @@ int main(int argc, char **argv)
     QCommandLineOption idleOpt(QStringLiteral("idle-seconds"), QStringLiteral("length of the idle measurement"), QStringLiteral("s"), QStringLiteral("10"));
     QCommandLineOption meterOpt(QStringLiteral("meter-interval"), QStringLiteral("ms between METER lines"), QStringLiteral("ms"), QStringLiteral("100"));
     QCommandLineOption programOpt(QStringLiteral("program"), QStringLiteral("the program to run"), QStringLiteral("path"), QStringLiteral(MIXDESK_PROGRAM));
-    parser.addOptions({runsOpt, idleOpt, meterOpt, programOpt});
+    QCommandLineOption gapsOpt(QStringLiteral("gaps"), QStringLiteral("print every pause of more than 12 ms between two commands of the login"));
+    parser.addOptions({runsOpt, idleOpt, meterOpt, programOpt, gapsOpt});
     parser.process(app);
+    showGaps = parser.isSet(gapsOpt);
 
     const QString program = parser.value(programOpt);
     out << "program: " << program << " (built " << MIXDESK_BUILD_TYPE << ")\n";
@@ -366,7 +416,7 @@ int main(int argc, char **argv)
         }
         if (i == 0)
             out << "scene graph: " << conditions.join(QLatin1String("; ")) << "\n";
-        out << QStringLiteral("run %1: login %2 ms for %3 lines, floor %4 ms, ratio %5 | idle CPU %6 % at %7 frames/s (%8 ms a frame) | RSS %9 MB | launch %10 ms\n")
+        out << QStringLiteral("run %1: login %2 ms for %3 lines, floor %4 ms, ratio %5, %11 frames | idle CPU %6 % at %7 frames/s (%8 ms a frame) | RSS %9 MB | launch %10 ms\n")
                    .arg(i + 1)
                    .arg(f.loginMs, 0, 'f', 0)
                    .arg(f.lines)
@@ -376,7 +426,8 @@ int main(int argc, char **argv)
                    .arg(f.framesPerSecond, 0, 'f', 1)
                    .arg(f.frameMs, 0, 'f', 1)
                    .arg(f.rssMb, 0, 'f', 0)
-                   .arg(f.launchMs, 0, 'f', 0);
+                   .arg(f.launchMs, 0, 'f', 0)
+                   .arg(f.loginFrames);
         out.flush();
         login << f.loginMs;
         ratio << f.loginMs / f.floorMs;

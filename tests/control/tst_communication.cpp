@@ -125,6 +125,31 @@ private slots:
         QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-1")), QStringLiteral("pass"));
     }
 
+    // The password is written a moment after the model check, off the
+    // reply's path: it is still the checked login's, and it is stored
+    // whatever the user does in between.
+    void checkedPasswordStoredAfterwards_data()
+    {
+        QTest::addColumn<bool>("nextLogin");
+        QTest::newRow("logoutRightAfter") << false;
+        QTest::newRow("otherLoginRightAfter") << true;
+    }
+    void checkedPasswordStoredAfterwards()
+    {
+        QFETCH(bool, nextLogin);
+        o->comm.loginRequest(unit->address(), QStringLiteral("pass"), QStringLiteral("uuid-1"));
+        o->comm.recievedData(QStringLiteral("DEVICE/NAME:\"QR-T2408\""));
+        if (nextLogin)
+            o->comm.loginRequest(unit->address(), QStringLiteral("wrong"), QStringLiteral("uuid-2"));
+        else
+            o->comm.logoutRequest();
+        QTRY_COMPARE_WITH_TIMEOUT(o->comm.requestPassword(QStringLiteral("uuid-1")), QStringLiteral("pass"), TestWait::reply);
+        if (nextLogin) {
+            QTRY_COMPARE_WITH_TIMEOUT(o->comm.loginState(), int(LoginFailed), TestWait::reply);
+            QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-2")), QString());
+        }
+    }
+
     void failedLogins_data()
     {
         QTest::addColumn<QString>("modelName");
