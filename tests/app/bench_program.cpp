@@ -10,6 +10,7 @@
 //   launch  process start -> first frame drawn in the window
 //
 //   bench_program [--runs N] [--idle-seconds S] [--meter-interval MS] [--program PATH]
+//                 [--gaps] [--shots DIR]
 //
 // Discovery multicasts and the window needs a display, so when started
 // outside the private network namespace the program starts itself again
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPoint>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -186,23 +188,41 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
 }
 
 bool showGaps = false;
+QString shotsDir;  // where --shots puts its screenshots; empty: none
 
-bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures &f, QStringList &conditions)
+// The whole virtual screen, as the user sees it.
+void screenshot(const QString &name)
 {
-    QTemporaryDir home;
-    const QString uuid = FakeSsdpResponder().uuid;
-    QDir().mkpath(home.filePath(QStringLiteral(".config/VORTAN")));
-    {
-        // An entry in clear text is still read: the tile comes prefilled.
-        QFile ini(home.filePath(QStringLiteral(".config/VORTAN/QR-T STATION.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            return false;
-        ini.write("[uuid]\n" + uuid.toUtf8() + "=pass\n");
-    }
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                 shotsDir + QLatin1Char('/') + name + QStringLiteral(".png")});
+}
 
+// A footer button: nine of 110 x 28, 10 apart from x 27, 4 below the
+// footer's top; the footer is the window's last 35 rows.
+QPoint footerButton(int tab) { return QPoint(27 + tab * 120 + 55, 666 - 35 + 4 + 14); }
+
+// A private HOME as a user's would be: the remembered password of the fake
+// unit is there in clear text (still read), so the tile comes prefilled.
+bool prepareHome(const QString &home)
+{
+    const QString uuid = FakeSsdpResponder().uuid;
+    QDir().mkpath(home + QStringLiteral("/.config/VORTAN"));
+    QFile ini(home + QStringLiteral("/.config/VORTAN/QR-T STATION.ini"));
+    if (!ini.open(QIODevice::WriteOnly))
+        return false;
+    ini.write("[uuid]\n" + uuid.toUtf8() + "=pass\n");
+    return true;
+}
+
+bool runOnce(const QString &program, const QString &home, int idleSeconds, int meterInterval, Figures &f,
+             QStringList &conditions)
+{
     const QHostAddress unitAddress(qEnvironmentVariable("MIXDESK_NETNS_UNIT"));
     FakeUnit unit;
     unit.loadUnitState();
+    // Firmware of the program's own release: no update notice covers the
+    // home tab after the login.
+    unit.setParameter(QStringLiteral("DEVICE/VER/SYSTEM"), QStringLiteral("V1.10B0059"));
     unit.meterInterval = meterInterval;
     if (!unit.listen(unitAddress, 54726)) {
         out << "cannot listen on " << unitAddress.toString() << ":54726\n";
@@ -247,10 +267,11 @@ bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures
 
     QProcess mixdesk;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
     // One line per frame drawn, from the scene graph's own timing log.
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
     mixdesk.setProcessEnvironment(env);
@@ -310,6 +331,11 @@ bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures
         out << "no X display\n";
         return false;
     }
+    if (!shotsDir.isEmpty()) {
+        waitFor([&] { return ssdp.searchesAnswered() > 0; }, 10000);
+        waitFor([] { return false; }, 1000);
+        screenshot(QStringLiteral("login"));
+    }
     // The tile appears once discovery has heard the unit; click until the
     // unit is asked for a login.
     qint64 last = -1000;
@@ -343,6 +369,24 @@ bool runOnce(const QString &program, int idleSeconds, int meterInterval, Figures
 
     // Let the home tab settle and the meter stream run, then measure.
     waitFor([] { return false; }, 3000);
+    if (!shotsDir.isEmpty()) {
+        // The home tab, two more tabs and the header's name popup.
+        const xcb_window_t w = clicker.findWindow(pid);
+        screenshot(QStringLiteral("home"));
+        const struct {
+            int tab;
+            const char *name;
+        } steps[] = {{1, "input"}, {2, "matrix"}, {0, nullptr}};
+        for (const auto &step : steps) {
+            clicker.click(w, footerButton(step.tab).x(), footerButton(step.tab).y());
+            waitFor([] { return false; }, 1500);
+            if (step.name)
+                screenshot(QString::fromLatin1(step.name));
+        }
+        clicker.click(w, 520, 18);  // the system name in the header
+        waitFor([] { return false; }, 1000);
+        screenshot(QStringLiteral("popup"));
+    }
     const int streamedBefore = unit.metersStreamed();
     const qint64 ticks0 = cpuTicks(pid);
     QElapsedTimer idle;
@@ -396,9 +440,11 @@ int main(int argc, char **argv)
     QCommandLineOption meterOpt(QStringLiteral("meter-interval"), QStringLiteral("ms between METER lines"), QStringLiteral("ms"), QStringLiteral("100"));
     QCommandLineOption programOpt(QStringLiteral("program"), QStringLiteral("the program to run"), QStringLiteral("path"), QStringLiteral(MIXDESK_PROGRAM));
     QCommandLineOption gapsOpt(QStringLiteral("gaps"), QStringLiteral("print every pause of more than 12 ms between two commands of the login"));
-    parser.addOptions({runsOpt, idleOpt, meterOpt, programOpt, gapsOpt});
+    QCommandLineOption shotsOpt(QStringLiteral("shots"), QStringLiteral("screenshots of the login screen, the home, input and matrix tabs and a popup into this folder"), QStringLiteral("dir"));
+    parser.addOptions({runsOpt, idleOpt, meterOpt, programOpt, gapsOpt, shotsOpt});
     parser.process(app);
     showGaps = parser.isSet(gapsOpt);
+    shotsDir = parser.value(shotsOpt);
 
     const QString program = parser.value(programOpt);
     out << "program: " << program << " (built " << MIXDESK_BUILD_TYPE << ")\n";
@@ -408,16 +454,24 @@ int main(int argc, char **argv)
     QList<double> login, ratio, cpu, fps, rss, launch;
     QStringList conditions;
     const int runs = parser.value(runsOpt).toInt();
-    for (int i = 0; i < runs; ++i) {
+    // Run 0 is the first launch in a new HOME, with the QML cache still
+    // empty; the runs after it start as a user's later launches do.
+    QTemporaryDir home;
+    if (!home.isValid() || !prepareHome(home.path()))
+        return 1;
+    for (int i = 0; i <= runs; ++i) {
         Figures f;
-        if (!runOnce(program, parser.value(idleOpt).toInt(), parser.value(meterOpt).toInt(), f, conditions)) {
-            out << "run " << i + 1 << " failed\n";
+        if (!runOnce(program, home.path(), parser.value(idleOpt).toInt(), parser.value(meterOpt).toInt(), f, conditions)) {
+            out << "run " << i << " failed\n";
             return 1;
         }
-        if (i == 0)
+        if (i == 0) {
             out << "scene graph: " << conditions.join(QLatin1String("; ")) << "\n";
+            out << "run 0 (first launch, caches empty): launch " << QString::number(f.launchMs, 'f', 0) << " ms\n";
+            continue;
+        }
         out << QStringLiteral("run %1: login %2 ms for %3 lines, floor %4 ms, ratio %5, %11 frames | idle CPU %6 % at %7 frames/s (%8 ms a frame) | RSS %9 MB | launch %10 ms\n")
-                   .arg(i + 1)
+                   .arg(i)
                    .arg(f.loginMs, 0, 'f', 0)
                    .arg(f.lines)
                    .arg(f.floorMs, 0, 'f', 0)
