@@ -249,6 +249,26 @@ private slots:
         QCOMPARE(usbOut.count(), 1);
     }
 
+    // A unit streaming meters after the program's request: every line
+    // reaches the models with new levels, and the screens hear once a line.
+    void streamedMeterLinesReachTheModels()
+    {
+        unit->meterInterval = 20;
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QSignalSpy inPre(&o->input, SIGNAL(anlginPreMeterDataChanged()));
+        QSignalSpy out(&o->output, SIGNAL(anlgoutMeterDataAChanged()));
+        QList<double> levels;
+        connect(&o->input, &InputQRT2408::anlginPreMeterDataChanged, this,
+                [&] { levels << o->input.anlginPreMeterData().at(0); });
+        QTRY_VERIFY_WITH_TIMEOUT(levels.size() >= 3, TestWait::reply);
+        QVERIFY(levels.at(1) != levels.at(0));
+        QVERIFY(levels.at(2) != levels.at(1));
+        QVERIFY(levels.at(0) > -61.0 && levels.at(0) <= 0.0);
+        QCOMPARE(out.count(), inPre.count());
+        QVERIFY(unit->metersStreamed() >= 3);
+    }
+
     // The output parsers store silently; the end of the METER line signals
     // the four analog or the two USB readings once, for the groups it held.
     void outputMeterLinesSignalTheirGroupOnce_data()
