@@ -370,13 +370,13 @@ bool runOnce(const QString &program, const QString &home, int idleSeconds, int m
     // Let the home tab settle and the meter stream run, then measure.
     waitFor([] { return false; }, 3000);
     if (!shotsDir.isEmpty()) {
-        // The home tab, two more tabs and the header's name popup.
+        // The home tab, the input, matrix and output tabs, and the header's name popup.
         const xcb_window_t w = clicker.findWindow(pid);
         screenshot(QStringLiteral("home"));
         const struct {
             int tab;
             const char *name;
-        } steps[] = {{1, "input"}, {2, "matrix"}, {0, nullptr}};
+        } steps[] = {{1, "input"}, {2, "matrix"}, {3, "output"}, {4, "outputeq"}, {0, nullptr}};
         for (const auto &step : steps) {
             clicker.click(w, footerButton(step.tab).x(), footerButton(step.tab).y());
             waitFor([] { return false; }, 1500);
