@@ -8,9 +8,15 @@
 //           in % of one core, and the frames it drew per second
 //   memory  resident set of the program after login
 //   launch  process start -> first frame drawn in the window
+// Run 0 is the first launch in a new HOME (empty QML cache) and gives only
+// its launch time; runs 1..N start as a user's later launches do.
 //
 //   bench_program [--runs N] [--idle-seconds S] [--meter-interval MS] [--program PATH]
 //                 [--gaps] [--shots DIR]
+//   --gaps   the spread of the pauses between the login's commands, every
+//            pause over 12 ms and every frame of the login over 3 ms
+//   --shots  screenshots of the login screen, the home, input, matrix and
+//            output tabs and a popup
 //
 // Discovery multicasts and the window needs a display, so when started
 // outside the private network namespace the program starts itself again
@@ -26,10 +32,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPoint>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
