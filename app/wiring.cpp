@@ -9,7 +9,11 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QProcessEnvironment>
+#include <QResource>
 #include <QtQml>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +23,19 @@ void setDefaultEnv(const char *name, const char *value)
     if (!qEnvironmentVariableIsSet(name))
         qputenv(name, value);
 }
+
+#ifndef Q_OS_WIN
+// True when the user chose a scene-graph back end or the rendering hardware
+// interface in any of the ways Qt reads.
+bool userChoseRendering()
+{
+    if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QMLSCENE_DEVICE"))
+        return true;
+    const QStringList names = QProcessEnvironment::systemEnvironment().keys();
+    return std::any_of(names.begin(), names.end(),
+                       [](const QString &n) { return n.startsWith(QLatin1String("QSG_RHI")); });
+}
+#endif
 
 } // namespace
 
@@ -60,6 +77,13 @@ void prepareProcess()
     // The screens were tuned on the Direct3D 11 back end; it exists only on Windows.
     setDefaultEnv("QSG_RHI", "1");
     setDefaultEnv("QSG_RHI_BACKEND", "d3d11");
+#else
+    // Without a GPU the OpenGL path rasterises the whole window on the CPU
+    // for every frame, so live meters cost a core; the software renderer
+    // repaints only what changed and leaves the GL libraries unloaded. No
+    // document uses shader effects, so the screens look the same.
+    if (!userChoseRendering())
+        qputenv("QT_QUICK_BACKEND", "software");
 #endif
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 }
@@ -105,8 +129,18 @@ void publishContext(QQmlContext *context, MixdeskObjects &o)
 void addApplicationFonts()
 {
     for (const char *f : {":/fonts/NotoSans-Bold.ttf", ":/fonts/NotoSans-Medium.ttf", ":/fonts/NotoSans-Regular.ttf",
-                          ":/fonts/NotoSansJP-Bold.otf", ":/fonts/NotoSansJP-Medium.otf", ":/fonts/NotoSansJP-Regular.otf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(f));
+                          ":/fonts/NotoSansJP-Bold.otf", ":/fonts/NotoSansJP-Medium.otf", ":/fonts/NotoSansJP-Regular.otf"}) {
+        const QString path = QString::fromLatin1(f);
+        // The fonts are 18 MB. Registered by name, each would be read into
+        // a heap copy kept for the whole run; an uncompressed resource is
+        // used in place, from the program's own mapped bytes.
+        const QResource resource(path);
+        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+            QFontDatabase::addApplicationFontFromData(
+                QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size())));
+        else
+            QFontDatabase::addApplicationFont(path);
+    }
 }
 
 bool loadDocuments(QQmlApplicationEngine &engine, MixdeskObjects &objects, const QUrl &document)

@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QOperatingSystemVersion>
+#include <QTimer>
 #include <QTimerEvent>
 
 namespace {
@@ -180,7 +181,14 @@ void Communication::checkModel(const QString &value)
         setLoginState(LoginFailed);
         return;
     }
-    m_dataSettings->setValue(QStringLiteral("uuid"), m_uuid, m_password);
+    // Writing the settings file waits for the disk (5-10 ms). Here the reply
+    // has not been acknowledged yet, so every command of the load would wait
+    // too; at the next turn of the event loop the write overlaps the pause
+    // before the next command instead. The values are this login's, whatever
+    // happens before then.
+    QTimer::singleShot(0, this, [settings = m_dataSettings, uuid = m_uuid, password = m_password] {
+        settings->setValue(QStringLiteral("uuid"), uuid, password);
+    });
     m_system->setAppVersion();
     m_input->setPostMeterEnable(false);
     m_mix->setMeterEnable(false);

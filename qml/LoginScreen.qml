@@ -268,6 +268,58 @@ Item {
         border.width: 3
     }
 
+    // The style's indeterminate bar, with its four blocks moved by a timer.
+    // The style animates them on every frame the window can draw, about 180
+    // a second here, and each frame holds up the GUI thread, and with it the
+    // pacing of the login's commands; 30 steps a second look the same.
+    component BusyBar: ProgressBar {
+        id: bar
+
+        property int _time: 0  // ms into the 4 s cycle: in, rest, out
+
+        // Where block i (0 leads, at the right) stands: it slides in from
+        // the left with growing speed, the four rest together in the middle,
+        // then leave to the right one after the other.
+        function _blockX(i, width) {
+            var fromX = -(i + 1) * 16 - i * 48
+            var restX = width / 2 + 38 - (i + 1) * 16 - i * 4
+            var travel = width + 208
+            var t = _time
+            if (t < 1600)
+                return Math.min(fromX + travel * (t / 1600) * (t / 1600), restX)
+            return restX + travel / 1750 * Math.max(0, t - 2400 - i * 170)
+        }
+
+        indeterminate: true
+        contentItem: Item {
+            implicitWidth: 116
+            implicitHeight: 6
+            clip: true
+            Repeater {
+                model: 4
+                Rectangle {
+                    x: bar._blockX(index, parent.width)
+                    width: 16
+                    height: parent.height
+                    color: bar.palette.dark
+                }
+            }
+        }
+
+        // Steps follow the clock, so a late tick never slows the blocks.
+        Timer {
+            property double _started: 0
+            interval: 33
+            repeat: true
+            running: bar.visible
+            onRunningChanged: {
+                _started = Date.now()
+                bar._time = 0
+            }
+            onTriggered: bar._time = (Date.now() - _started) % 4000
+        }
+    }
+
     PanelBackground {
         objectName: "loggingInPanel"
         anchors.centerIn: parent
@@ -281,11 +333,11 @@ Item {
             font.pixelSize: 20
         }
 
-        ProgressBar {
+        BusyBar {
+            objectName: "loggingInBar"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 140
             width: 280
-            indeterminate: true
         }
     }
 
@@ -444,11 +496,11 @@ Item {
                 font.pixelSize: 20
             }
 
-            ProgressBar {
+            BusyBar {
+                objectName: "transferBar"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 140
                 width: 280
-                indeterminate: true
             }
         }
     }

@@ -51,6 +51,11 @@ Window {
 
     // Set once the user has answered the offline close question; the close
     // that follows must go through.
+    // The tab document made with the window lies under the login screen
+    // until a login: it is built in the background so that the window shows
+    // sooner. Every tab made later is made at once (its meter calls must
+    // follow the tab switch directly).
+    property bool _startingUp: comm.loginState !== 2
     property bool _closeAnswered: false
     property int _fitTries: 0
 
@@ -163,6 +168,7 @@ Window {
         target: comm
         function onLoginStateChanged() {
             const state = comm.loginState
+            window._startingUp = false
             controllerWarning.close()
             window.currentTab = 0
             if (state === 2) {
@@ -222,6 +228,7 @@ Window {
         height: 666
         anchors.bottom: parent.bottom
         active: window.currentTab === tab
+        asynchronous: window._startingUp
         onLoaded: window._switchMeters(window._tabMeterCalls[tab], item)
     }
 

@@ -1,6 +1,10 @@
 #include "app/wiring.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QProcessEnvironment>
 #include <QQmlApplicationEngine>
+#include <QResource>
 #include <QQmlContext>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -104,6 +108,69 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsSet("QSG_RHI_BACKEND"));
 #endif
         QCOMPARE(qgetenv("QSG_INFO"), QByteArray("0"));  // the user's choice stays
+    }
+
+    // Off Windows the program draws with the software renderer unless the
+    // user chose a back end or the rendering hardware interface.
+    void sceneGraphBackendOffWindows_data()
+    {
+        QTest::addColumn<QByteArray>("name");     // what the user set, if anything
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("softwareChosen");
+        QTest::newRow("nothingChosen") << QByteArray() << QByteArray() << true;
+        QTest::newRow("backendChosen") << QByteArray("QT_QUICK_BACKEND") << QByteArray("openvg") << false;
+        QTest::newRow("emptyBackendMeansOpenGl") << QByteArray("QT_QUICK_BACKEND") << QByteArray("") << false;
+        QTest::newRow("olderDeviceVariable") << QByteArray("QMLSCENE_DEVICE") << QByteArray("openvg") << false;
+        QTest::newRow("rhiOn") << QByteArray("QSG_RHI") << QByteArray("1") << false;
+        QTest::newRow("rhiBackendOnly") << QByteArray("QSG_RHI_BACKEND") << QByteArray("opengl") << false;
+        QTest::newRow("rhiSoftwareAdapter") << QByteArray("QSG_RHI_PREFER_SOFTWARE_RENDERER") << QByteArray("1") << false;
+    }
+    void sceneGraphBackendOffWindows()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps its Direct3D 11 back end");
+#endif
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, softwareChosen);
+        for (const QString &n : QProcessEnvironment::systemEnvironment().keys()) {
+            if (n.startsWith(QLatin1String("QSG_RHI")) || n == QLatin1String("QT_QUICK_BACKEND") || n == QLatin1String("QMLSCENE_DEVICE"))
+                qunsetenv(n.toLatin1().constData());
+        }
+        if (!name.isEmpty())
+            qputenv(name.constData(), value);
+        prepareProcess();
+        if (softwareChosen) {
+            QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+        } else {
+            QCOMPARE(qgetenv(name.constData()), value);
+            if (name != "QT_QUICK_BACKEND")
+                QVERIFY(!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"));
+        }
+        qunsetenv(name.constData());
+        qunsetenv("QT_QUICK_BACKEND");
+    }
+
+    // The fonts are registered from the resource's own bytes, which works
+    // only while they are stored uncompressed; a compressed one would be
+    // copied onto the heap again, 18 MB for the six.
+    void fontsRegisteredInPlace()
+    {
+        for (const char *f : {":/fonts/NotoSans-Bold.ttf", ":/fonts/NotoSans-Medium.ttf", ":/fonts/NotoSans-Regular.ttf",
+                              ":/fonts/NotoSansJP-Bold.otf", ":/fonts/NotoSansJP-Medium.otf", ":/fonts/NotoSansJP-Regular.otf"}) {
+            const QResource r(QString::fromLatin1(f));
+            QVERIFY2(r.isValid(), f);
+            QCOMPARE(r.compressionAlgorithm(), QResource::NoCompression);
+        }
+        addApplicationFonts();
+        const QStringList families = QFontDatabase().families();
+        QVERIFY(families.contains(QStringLiteral("Noto Sans")));
+        QVERIFY(families.contains(QStringLiteral("Noto Sans JP")));
+        // The faces read from those bytes draw: Japanese and bold.
+        QFont jp(QStringLiteral("Noto Sans JP"));
+        jp.setBold(true);
+        QVERIFY(QFontMetrics(jp).inFont(QChar(0x30ED)));  // katakana "ro"
+        QCOMPARE(QFontInfo(jp).family(), QStringLiteral("Noto Sans JP"));
     }
 };
 

@@ -158,6 +158,31 @@ private slots:
         QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-1")), QStringLiteral("pass"));
     }
 
+    // The password is written a moment after the model check, off the
+    // reply's path: it is still the checked login's, and it is stored
+    // whatever the user does in between.
+    void checkedPasswordStoredAfterwards_data()
+    {
+        QTest::addColumn<bool>("nextLogin");
+        QTest::newRow("logoutRightAfter") << false;
+        QTest::newRow("otherLoginRightAfter") << true;
+    }
+    void checkedPasswordStoredAfterwards()
+    {
+        QFETCH(bool, nextLogin);
+        o->comm.loginRequest(unit->address(), QStringLiteral("pass"), QStringLiteral("uuid-1"));
+        o->comm.recievedData(QStringLiteral("DEVICE/NAME:\"QR-T2408\""));
+        if (nextLogin)
+            o->comm.loginRequest(unit->address(), QStringLiteral("wrong"), QStringLiteral("uuid-2"));
+        else
+            o->comm.logoutRequest();
+        QTRY_COMPARE_WITH_TIMEOUT(o->comm.requestPassword(QStringLiteral("uuid-1")), QStringLiteral("pass"), TestWait::reply);
+        if (nextLogin) {
+            QTRY_COMPARE_WITH_TIMEOUT(o->comm.loginState(), int(LoginFailed), TestWait::reply);
+            QCOMPARE(o->comm.requestPassword(QStringLiteral("uuid-2")), QString());
+        }
+    }
+
     void failedLogins_data()
     {
         QTest::addColumn<QString>("modelName");
@@ -353,6 +378,26 @@ private slots:
         QCOMPARE(usbPost.count(), 1);
         QCOMPARE(out.count(), 0);
         QCOMPARE(usbOut.count(), 1);
+    }
+
+    // A unit streaming meters after the program's request: every line
+    // reaches the models with new levels, and the screens hear once a line.
+    void streamedMeterLinesReachTheModels()
+    {
+        unit->meterInterval = 20;
+        QVERIFY(login());
+        QCOMPARE(o->comm.loginState(), int(LoggedIn));
+        QSignalSpy inPre(&o->input, SIGNAL(anlginPreMeterDataChanged()));
+        QSignalSpy out(&o->output, SIGNAL(anlgoutMeterDataAChanged()));
+        QList<double> levels;
+        connect(&o->input, &InputQRT2408::anlginPreMeterDataChanged, this,
+                [&] { levels << o->input.anlginPreMeterData().at(0); });
+        QTRY_VERIFY_WITH_TIMEOUT(levels.size() >= 3, TestWait::reply);
+        QVERIFY(levels.at(1) != levels.at(0));
+        QVERIFY(levels.at(2) != levels.at(1));
+        QVERIFY(levels.at(0) > -61.0 && levels.at(0) <= 0.0);
+        QCOMPARE(out.count(), inPre.count());
+        QVERIFY(unit->metersStreamed() >= 3);
     }
 
     // The output parsers store silently; the end of the METER line signals

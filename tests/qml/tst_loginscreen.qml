@@ -106,6 +106,45 @@ LoginHost {
             verify(!child("failurePopup").visible)
         }
 
+        // The bar's four blocks, left to right.
+        function busyBlocks(bar) {
+            var blocks = []
+            for (var i = 0; i < bar.contentItem.children.length; ++i) {
+                var c = bar.contentItem.children[i]
+                if (c.width === 16)
+                    blocks.push(c)
+            }
+            return blocks.sort(function(a, b) { return a.x - b.x })
+        }
+
+        // The busy bar is stepped by a timer: hidden it must not step (every
+        // step is a frame drawn), shown its blocks slide in and come to rest
+        // together in the middle of the 280 wide bar.
+        function test_busyBarStepsOnlyWhileShown() {
+            var panel = child("loggingInPanel"), bar = child("loggingInBar")
+            verify(!panel.visible)
+            verify(bar.indeterminate)
+            compare(bar.width, 280)
+            var hiddenTime = bar._time
+            wait(100)
+            compare(bar._time, hiddenTime)
+
+            panel.visible = true
+            var blocks = busyBlocks(bar)
+            compare(blocks.length, 4)
+            tryVerify(function() {
+                var b = busyBlocks(bar)
+                return b[0].x === 102 && b[1].x === 122 && b[2].x === 142 && b[3].x === 162
+            }, 3000, "the blocks rest together in the middle")
+            tryVerify(function() { return busyBlocks(bar)[3].x > 162 }, 2000, "then they leave to the right")
+
+            panel.visible = Qt.binding(function() { return comm.loginState === 1 })
+            verify(!panel.visible)
+            var stoppedTime = bar._time
+            wait(100)
+            compare(bar._time, stoppedTime)
+        }
+
         function test_passwordFieldsRefuseTheTwentiethCharacter_data() {
             return [ { tag: "tile", tile: true }, { tag: "manual tile", tile: false } ]
         }

@@ -406,6 +406,25 @@ Item {
             field.destroy()
         }
 
+        // A window made while nobody is logged in builds its first tab, under
+        // the login screen, in the background; once the login state moves,
+        // every tab is made at once again, its meter calls with it.
+        function test_firstTabBuiltInTheBackgroundUntilALogin() {
+            comm.logoutRequest()
+            const component = Qt.createComponent("qrc:/MainWindow.qml")
+            const w = component.createObject(host)
+            verify(w !== null)
+            const inputLoader = child(w.contentItem, "inputTabLoader")
+            compare(w.currentTab, 1)
+            compare(inputLoader.status, Loader.Loading)
+            tryCompare(inputLoader, "status", Loader.Ready)
+            comm.enableDemoMode()
+            const ready = child(w.contentItem, "blockTabLoader").status === Loader.Ready
+            w.destroy()
+            wait(0)
+            verify(ready, "the home tab is made at once")
+        }
+
         function test_closeWhileLoggedOutClosesAtOnce() {
             comm.logoutRequest()
             host.mainWindow.close()

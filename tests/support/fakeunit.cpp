@@ -1,13 +1,17 @@
 #include "fakeunit.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cmath>
+
 FakeUnit::FakeUnit(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &FakeUnit::onNewConnection);
+    connect(&m_meterTimer, &QTimer::timeout, this, &FakeUnit::streamMeter);
 }
 
 FakeUnit::~FakeUnit() = default;
@@ -85,6 +89,7 @@ void FakeUnit::onNewConnection()
         if (m_client == s) {
             m_client = nullptr;
             m_loggedIn = false;
+            m_meterTimer.stop();
         }
         s->deleteLater();
     });
@@ -112,7 +117,10 @@ void FakeUnit::onReadyRead()
         m_buffer.remove(0, nl + 1);
         if (raw.endsWith('\r'))
             raw.chop(1);
+        QElapsedTimer busy;
+        busy.start();
         handleLine(QString::fromUtf8(raw));
+        m_handlingNs += busy.nsecsElapsed();
     }
 }
 
@@ -195,17 +203,22 @@ void FakeUnit::handleCommand(const QString &line)
         write((reply + QStringLiteral("\r\n")).toUtf8());
     } else if (verb == QLatin1String("set")) {
         QStringList changed;
+        bool meterRequest = false;
         for (const QString &t : tokens) {
             const int colon = t.indexOf(QLatin1Char(':'));
             if (colon <= 0)
                 continue;
             const QString path = t.left(colon).toUpper();
+            meterRequest = meterRequest || path == QLatin1String("METER/TOTAL");
             m_store.insert(path, t.mid(colon + 1));
             changed << path + QLatin1Char(':') + t.mid(colon + 1);
         }
         write((QStringLiteral("OK SET CID:") + cid + QStringLiteral("\r\n")).toUtf8());
         if (notifyAfterSet && !changed.isEmpty())
             sendNotify(changed);
+        // Renewals of the request keep the stream going at its own pace.
+        if (meterRequest && meterInterval > 0 && !m_meterTimer.isActive())
+            m_meterTimer.start(meterInterval);
     } else {
         writeNg(cid);
     }
@@ -276,6 +289,35 @@ void FakeUnit::sendRaw(const QByteArray &bytes)
 }
 
 void FakeUnit::sendMeter(const QStringList &tokens) { sendLine(QStringLiteral("METER ") + tokens.join(QLatin1Char(' '))); }
+
+QStringList FakeUnit::meterTokens(int step)
+{
+    QStringList paths;
+    for (int n = 1; n <= 12; ++n)
+        paths << QStringLiteral("ANLGIN/%1/METER/PRE").arg(n);
+    paths << QStringLiteral("USBIN/1/METER/PRE") << QStringLiteral("MIX/1/METER");
+    for (int n = 1; n <= 4; ++n)
+        paths << QStringLiteral("ANLGOUT/%1/A/METER").arg(n) << QStringLiteral("ANLGOUT/%1/B/METER").arg(n);
+    paths << QStringLiteral("OUTUSB/1/METER/A") << QStringLiteral("OUTUSB/1/METER/B");
+    QStringList tokens;
+    for (int i = 0; i < paths.size(); ++i) {
+        // A triangle over 32 lines, each meter at its own phase.
+        const int phase = (step + 3 * i) % 32;
+        const double db = -60.0 + 60.0 * (phase < 16 ? phase : 32 - phase) / 16.0;
+        const qint64 linear = qint64(2147483647.0 * std::pow(10.0, db / 20.0));
+        tokens << paths.at(i) + QLatin1Char(':') + QString::number(linear, 16).toUpper();
+    }
+    return tokens;
+}
+
+void FakeUnit::streamMeter()
+{
+    if (!m_client || !m_loggedIn) {
+        m_meterTimer.stop();
+        return;
+    }
+    sendMeter(meterTokens(m_meterStep++));
+}
 
 void FakeUnit::sendNotify(const QStringList &tokens) { sendLine(QStringLiteral("NOTIFY ") + tokens.join(QLatin1Char(' '))); }
 

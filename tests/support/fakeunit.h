@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QHostAddress;
 class QTcpServer;
@@ -49,6 +50,10 @@ public:
     LoginOutcome outcome = LoginOutcome::Succeed;
     bool notifyAfterSet = true;
     bool echoBarrier = true;  ///< answer "get APPINTERNAL2/..." markers with an empty value
+    // Once the program's meter request ("set METER/TOTAL:... METER/INTERVAL:...")
+    // arrives, write a METER line every meterInterval ms whose levels change
+    // on every line, as a unit with live audio does; 0 streams nothing.
+    int meterInterval = 0;
 
     // Fills the store with the identity and a few values of a QR-T2408.
     void loadUnitState();
@@ -68,6 +73,9 @@ public:
     // Every byte received from every client, line ends included, as it came.
     QByteArray receivedBytes() const { return m_receivedBytes; }
     void clearReceived() { m_received.clear(); m_receivedBytes.clear(); m_commandStart = 0; }
+    // Time spent so far handling received lines and writing the replies: the
+    // unit's own share of every round trip, for benchmarks.
+    qint64 handlingNs() const { return m_handlingNs; }
     bool loggedIn() const { return m_loggedIn; }
     bool hasClient() const { return m_client != nullptr; }
 
@@ -75,6 +83,11 @@ public:
     void sendRaw(const QByteArray &bytes);       ///< writes bytes as they are
     void sendMeter(const QStringList &tokens);   ///< "METER t1 t2 ..."
     void sendNotify(const QStringList &tokens);  ///< "NOTIFY t1 t2 ..."
+    // The level tokens of streamed line number `step`: the pre-fader input
+    // meters, the first mix bus and both sides of every output, each level a
+    // different point of a slow sweep between about -60 dB and full scale.
+    static QStringList meterTokens(int step);
+    int metersStreamed() const { return m_meterStep; }  ///< METER lines written by the stream
     void disconnectClient();
 
     static QString cidOf(const QString &line);   ///< the CID tag's number, or ""
@@ -94,6 +107,7 @@ private slots:
 private:
     void handleLine(const QString &line);
     void handleCommand(const QString &line);
+    void streamMeter();
     void write(const QByteArray &bytes);
     void writeNg(const QString &cid);  ///< "NG CID:<cid>", bare "NG" for a line without one
     // System-data transfer, in fakeunit_transfer.cpp.
@@ -109,6 +123,9 @@ private:
     bool m_loggedIn = false;
     int m_commandStart = 0;
     int m_ngLeft = 0;
+    qint64 m_handlingNs = 0;
+    QTimer m_meterTimer;
+    int m_meterStep = 0;
     QMap<QString, QString> m_store;
     QSet<int> m_faults;
     QStringList m_received;
