@@ -7,6 +7,8 @@
 #include <QRandomGenerator64>
 #include <QTextCodec>
 
+#include <algorithm>
+
 namespace {
 
 // A command text that holds a line break or NUL would reach the unit as more
@@ -199,8 +201,15 @@ void MixerProtocol::getData()
             handleImportLine(line);
             continue;
         }
+        // The pause before the next command starts with the answer, not after
+        // the models and the screen have taken it in. An NG is read first:
+        // whether it repeats the command depends on that command's tag.
+        const bool ng = line.startsWith(QLatin1String("NG"));
+        if (!ng)
+            acknowledge(line);
         handleLine(line);
-        acknowledge(line);
+        if (ng)
+            acknowledge(line);
     }
 }
 
@@ -246,7 +255,12 @@ void MixerProtocol::acknowledge(const QString &line)
     const uint n = line.mid(at + 5).toUInt(&ok, 10);
     if (ok && n == m_lastCid) {
         m_lastCommand.clear();  // answered: a later "NG" is not about it
-        m_ackTimer.start(m_timeouts.releaseMs);
+        // The event loop wakes a timer a quarter of a millisecond or more
+        // late, once for every command; it wakes this one a millisecond
+        // early and clearSending waits out the rest.
+        m_released.start();
+        m_pausing = true;
+        m_ackTimer.start(std::max(0, m_timeouts.releaseMs - 1));
     }
 }
 
@@ -346,12 +360,21 @@ void MixerProtocol::writeCommand(const QString &text)
     m_lastCid = static_cast<quint32>((static_cast<quint64>(r) * 100000000ULL) >> 32);
     const QString line = text + QStringLiteral(" CID:") + QString::number(m_lastCid) + QStringLiteral("\r\n");
     m_socket.write(codec->fromUnicode(line));
+    m_socket.flush();
     m_ackTimer.start(m_timeouts.ackMs);
+    m_pausing = false;
     m_inFlight = true;
 }
 
 void MixerProtocol::clearSending()
 {
+    if (m_pausing) {
+        // At most the millisecond the timer was asked to wake early.
+        const qint64 pauseNs = qint64(m_timeouts.releaseMs) * 1000000;
+        while (m_released.nsecsElapsed() < pauseNs) {
+        }
+        m_pausing = false;
+    }
     m_inFlight = false;
     sendData();
 }

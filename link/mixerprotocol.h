@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -127,6 +128,8 @@ private:
     QList<QString> m_sendQueue;
     bool m_inFlight = false;
     QTimer m_ackTimer;
+    QElapsedTimer m_released;  ///< runs from the acknowledgement that started the pause
+    bool m_pausing = false;    ///< m_ackTimer times the pause after an acknowledgement
     QString m_lastCommand;
     quint32 m_lastCid = 0;
     QByteArray m_partialLine;     ///< the received bytes of a line whose end has not arrived yet

@@ -278,20 +278,21 @@ bool runOnce(const QString &program, const QString &home, int idleSeconds, int m
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
-    // One line per frame drawn, from the scene graph's own timing log.
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop.debug=true"));
+    // One line per frame drawn, from the scene graph's own timing log; the
+    // renderer's line comes from every render loop, threaded or not.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderer.debug=true"));
     mixdesk.setProcessEnvironment(env);
     mixdesk.setProcessChannelMode(QProcess::SeparateChannels);
     QByteArray errBuffer;
     bool counting = false;
-    static const QRegularExpression frameMs(QStringLiteral("Frame rendered .* in (\\d+)ms"));
+    static const QRegularExpression frameMs(QStringLiteral("time in renderer: total=(\\d+)ms"));
     QObject::connect(&mixdesk, &QProcess::readyReadStandardError, [&] {
         errBuffer += mixdesk.readAllStandardError();
         int nl;
         while ((nl = errBuffer.indexOf('\n')) >= 0) {
             const QString line = QString::fromLocal8Bit(errBuffer.left(nl));
             errBuffer.remove(0, nl + 1);
-            if (line.contains(QLatin1String("Frame rendered"))) {
+            if (line.contains(QLatin1String("time in renderer"))) {
                 if (firstFrame < 0)
                     firstFrame = clock.nsecsElapsed();
                 if (firstCommand >= 0 && meterRequest < 0) {

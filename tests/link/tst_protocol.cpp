@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -264,6 +265,28 @@ private slots:
         // The second set was queued while the first was in flight, so it goes alone.
         QCOMPARE(c.mid(1), (QStringList{"set ANLGIN/1/FADER:-10.0", "set ANLGIN/2/FADER:-5.0"}));
         QCOMPARE(s.unit->parameter("ANLGIN/2/FADER"), QStringLiteral("-5.0"));
+    }
+
+    // The unit needs the full pause after each answer before the next
+    // command: the program may wake early for it, never send early.
+    void pauseAfterAnswerIsNeverShort()
+    {
+        QVERIFY(s.start());
+        QElapsedTimer clock;
+        clock.start();
+        qint64 answered = -1;
+        QList<qint64> pauses;
+        QObject watch;  // the connections end with this test
+        connect(s.unit, &FakeUnit::wrote, &watch, [&] { answered = clock.nsecsElapsed(); });
+        connect(s.unit, &FakeUnit::lineReceived, &watch, [&] {
+            if (answered >= 0)
+                pauses << clock.nsecsElapsed() - answered;
+        });
+        for (int n = 1; n <= 8; ++n)
+            s.protocol->get(QStringLiteral("ANLGIN/%1/NAME").arg(n));
+        QVERIFY(TestWait::until(s.unit, SIGNAL(lineReceived(QString)), [&] { return pauses.size() >= 7; }));
+        for (qint64 p : pauses)
+            QVERIFY2(p >= 10000000, qPrintable(QStringLiteral("a pause of %1 ms").arg(p / 1e6)));
     }
 
     void queueRules_data()

@@ -263,6 +263,7 @@ void FakeUnit::write(const QByteArray &bytes)
     if (!hasFault(Fault::SplitWrites) || bytes.size() < 2) {
         m_client->write(bytes);
         m_client->flush();
+        emit wrote();
         return;
     }
     const int half = bytes.size() / 2;

@@ -98,6 +98,7 @@ public:
 
 signals:
     void lineReceived(const QString &line);
+    void wrote();  ///< bytes went to the socket in one piece, flushed
     void clientConnected();
 
 private slots:
