@@ -2,6 +2,7 @@
 
 #include "link/appstrings.h"
 #include "ui/homebasestrip.h"
+#include "ui/meterclock.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -91,6 +92,8 @@ void prepareProcess()
 void registerQmlTypes()
 {
     qmlRegisterType<HomeBaseStrip>("HomeBaseStrip", 1, 0, "HomeBaseStrip");
+    qmlRegisterType<MeterClock>("MeterClock", 1, 0, "MeterClock");
+    qmlRegisterType<MeterBallistics>("MeterClock", 1, 0, "MeterBallistics");
 }
 
 QVector<QQmlContext::PropertyPair> contextProperties(MixdeskObjects &o)

@@ -8,8 +8,9 @@ Rectangle {
     property real real_dB: -99.9
     property real signalLevel: -30.0
 
-    readonly property bool peak: level.shown >= -3.0
-    readonly property bool signal: !peak && level.shown >= signalLevel
+    // PEAK from -3 dB, the signal from signalLevel below it.
+    readonly property bool peak: level.reached === 2
+    readonly property bool signal: level.reached === 1
 
     width: 18
     height: 18
@@ -21,6 +22,7 @@ Rectangle {
     BlockLevel {
         id: level
         real_dB: lamp.real_dB
+        thresholds: [-3.0, lamp.signalLevel]
     }
 
     Text {

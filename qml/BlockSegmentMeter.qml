@@ -17,6 +17,7 @@ Rectangle {
     BlockLevel {
         id: level
         real_dB: meter.real_dB
+        thresholds: meter._thresholds
     }
 
     Column {
@@ -29,7 +30,7 @@ Rectangle {
                 objectName: "segment" + index
                 width: 22
                 height: 5
-                color: level.shown >= meter._thresholds[index] ? meter._colors[index] : "#5C5C5C"
+                color: index >= meter._thresholds.length - level.reached ? meter._colors[index] : "#5C5C5C"
             }
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import MeterClock 1.0
 
 // The signal and peak lamps of a channel strip. The shown level holds the
 // input's peak and falls at decaySpeed dB per second, on a 50 ms tick that
@@ -18,22 +19,18 @@ Item {
     // (a meter not yet bound or a broken value) is held as the floor.
     readonly property real _held: isNaN(real_dB) ? _floor
                                   : real_dB > 0 ? 0.0 : Number(real_dB.toFixed(1))
-    property real _shown: _floor
-    property real _decayed: _floor
+    readonly property real _shown: ballistics.shown
 
     implicitWidth: 13 + 5 + Math.max(peakLabel.implicitWidth, signalLabel.implicitWidth)
     implicitHeight: 17 + 13
 
-    function _tick() {
-        _shown = Math.max(_decayed, _held, _floor)
-        _decayed = _shown - decaySpeed * _tickMs / 1000
-    }
-
-    Timer {
+    MeterBallistics {
+        id: ballistics
         interval: meter._tickMs
-        repeat: true
         running: true
-        onTriggered: meter._tick()
+        input: meter._held
+        floor: meter._floor
+        decaySpeed: meter.decaySpeed
     }
 
     Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import MeterClock 1.0
 
 // The six-lamp level meter of one side of outputs 1 and 2: PEAK, +6, 0, -6,
 // -18 and -30 dBu from the top, 0 dBu standing at -24 dB of the meter. The
@@ -30,10 +31,9 @@ Item {
         decay_dB = currentdB - decaySpeed * timeinterval / 1000
     }
 
-    Timer {
+    MeterClock {
         objectName: "tickTimer"
         interval: meter.timeinterval
-        repeat: true
         running: true
         onTriggered: meter.tick()
     }
