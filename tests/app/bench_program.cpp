@@ -5,7 +5,8 @@
 //           pause the program keeps after every acknowledgement) plus the
 //           time the unit itself took to answer them
 //   idle    CPU of the program on the home tab, meters changing every line,
-//           in % of one core, and the frames it drew per second
+//           in % of one core, the frames it drew per second and the time
+//           the scene-graph renderer took for each
 //   memory  resident set of the program after login
 //   launch  process start -> first frame drawn in the window
 // Run 0 is the first launch in a new HOME (empty QML cache) and gives only
