@@ -13,7 +13,7 @@ Item {
     property bool compVisible: true
     property bool eqVisible: true
     property int chNo: 0                 // 0-11 analog, 12 USB
-    property real real_dB: -99.9
+    property alias real_dB: lamp.real_dB
 
     signal trimClicked()
     signal compBtnClicked()
@@ -60,10 +60,10 @@ Item {
     }
 
     BlockLamp {
+        id: lamp
         objectName: "lamp"
         x: 118
         y: 16
-        real_dB: strip.real_dB
     }
 
     BlockButton {

@@ -5,7 +5,7 @@ import QtQuick 2.15
 Rectangle {
     id: lamp
 
-    property real real_dB: -99.9
+    property alias real_dB: level.real_dB
     property real signalLevel: -30.0
 
     // PEAK from -3 dB, the signal from signalLevel below it.
@@ -21,7 +21,6 @@ Rectangle {
 
     BlockLevel {
         id: level
-        real_dB: lamp.real_dB
         thresholds: [-3.0, lamp.signalLevel]
     }
 

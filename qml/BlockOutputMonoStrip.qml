@@ -9,7 +9,7 @@ Item {
     property bool compEnable: false
     property bool eqEnable: false
     property int chNo: 2                 // 2-3 OUT 3-4, 4 USB OUT
-    property real real_dB: -99.9
+    property alias real_dB: lamp.real_dB
     property bool eqVisible: true
     property bool delayVisible: true
     property bool faderVisible: true
@@ -52,10 +52,10 @@ Item {
     }
 
     BlockLamp {
+        id: lamp
         objectName: "lamp"
         x: 424
         y: 34
         signalLevel: -54.0
-        real_dB: strip.real_dB
     }
 }

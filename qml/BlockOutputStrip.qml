@@ -10,8 +10,8 @@ Item {
     property bool compEnable: false
     property bool eqEnable: false
     property int chNo: 0                 // 0-1
-    property real real_dB_L: -99.9
-    property real real_dB_R: -99.9
+    property alias real_dB_L: meterA.real_dB
+    property alias real_dB_R: meterB.real_dB
 
     signal monoClicked()
     signal eqBtnClicked()
@@ -64,16 +64,16 @@ Item {
     }
 
     BlockSegmentMeter {
+        id: meterA
         objectName: "meterA"
         x: 396
         y: 4
-        real_dB: strip.real_dB_L
     }
 
     BlockSegmentMeter {
+        id: meterB
         objectName: "meterB"
         x: 430
         y: 4
-        real_dB: strip.real_dB_R
     }
 }

@@ -5,7 +5,7 @@ import QtQuick 2.15
 Rectangle {
     id: meter
 
-    property real real_dB: -99.9
+    property alias real_dB: level.real_dB
 
     readonly property var _thresholds: [-3.0, -18.0, -24.0, -30.0, -42.0, -54.0]
     readonly property var _colors: ["#E62A23", "#FEFC57", "#FEFC57", "#57A72F", "#57A72F", "#57A72F"]
@@ -16,7 +16,6 @@ Rectangle {
 
     BlockLevel {
         id: level
-        real_dB: meter.real_dB
         thresholds: meter._thresholds
     }
 

@@ -60,6 +60,10 @@ void MeterClock::attach()
     if (!shared.timer) {
         shared.timer = new QTimer(QCoreApplication::instance());
         shared.timer->setInterval(m_interval);
+        // A coarse timer may move each tick by up to a twentieth of the
+        // interval to share wake-ups; against a unit streaming levels
+        // every 100 ms the home tab then drew half as many frames again.
+        shared.timer->setTimerType(Qt::PreciseTimer);
         shared.users = 0;
     }
     m_shared = shared.timer;
