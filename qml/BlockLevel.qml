@@ -14,7 +14,6 @@ Item {
     // counts those the shown level stands at or above, so the lit ones are
     // the last `reached` of them.
     property var thresholds: []
-    readonly property alias shown: ballistics.shown
     readonly property alias reached: ballistics.reached
 
     readonly property real _floor: -60.1
