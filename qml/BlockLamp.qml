@@ -26,7 +26,10 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        text: lamp.peak ? "P" : lamp.signal ? "S" : ""
+        // Hidden rather than emptied while dark: a new text is laid out and
+        // shaped again, and lamps change many times a second.
+        visible: lamp.peak || lamp.signal
+        text: lamp.peak ? "P" : "S"
         color: lamp.peak ? "white" : "black"
         font.family: "Noto Sans"
         font.pixelSize: 11

@@ -3,8 +3,8 @@ import MeterClock 1.0
 
 // The level a lamp or meter of the block diagram shows: it holds the input's
 // peak and falls at decaySpeed dB per second on a 50 ms tick that runs whether
-// or not new meter values arrive. Levels above 0 dB are held as 0.0, and the
-// shown level never goes below the floor.
+// or not new meter values arrive. Levels above 0 dB are held as 0.0, the rest
+// to a tenth of a dB, and the shown level never goes below the floor.
 Item {
     id: level
 
@@ -18,8 +18,6 @@ Item {
 
     readonly property real _floor: -60.1
     readonly property int _tickMs: 50
-    readonly property real _held: isNaN(real_dB) ? _floor
-                                  : real_dB > 0 ? 0.0 : Number(real_dB.toFixed(1))
 
     width: 0
     height: 0
@@ -28,7 +26,7 @@ Item {
         id: ballistics
         interval: level._tickMs
         running: true
-        input: level._held
+        input: level.real_dB
         floor: level._floor
         decaySpeed: level.decaySpeed
         thresholds: level.thresholds

@@ -27,6 +27,13 @@ Item {
     // Margins of the hole the mask leaves over the edited element, null while
     // no popup of the tab shows.
     readonly property var _hole: _currentHole()
+    // The meter lists, read once a batch of meter values for all strips:
+    // each read of a model's list makes a new list object in QML.
+    readonly property var _anlginPre: inputQRT2408.anlginPreMeterData
+    readonly property var _usbinPre: inputQRT2408.usbinPreMeterData
+    readonly property var _anlgoutA: outputQRT2408.anlgoutMeterDataA
+    readonly property var _anlgoutB: outputQRT2408.anlgoutMeterDataB
+    readonly property var _usboutA: outputQRT2408.usboutMeterDataA
 
     width: Layout.tabWidth
     height: Layout.tabHeight
@@ -323,8 +330,7 @@ Item {
             sel: _mono && !_pair && inputQRT2408.anlginSel[index] === true
             compEnable: _mono && inputQRT2408.anlginCompEnable[index] === true
             eqEnable: inputQRT2408.anlginEqEnable[_pair ? Layout.pairRecord : index] === true
-            real_dB: index === Layout.usbInput ? inputQRT2408.usbinPreMeterData[0]
-                                               : inputQRT2408.anlginPreMeterData[index]
+            real_dB: index === Layout.usbInput ? blocktab._usbinPre[0] : blocktab._anlginPre[index]
             onTrimClicked: blocktab.openGain(index)
             onCompBtnClicked: blocktab.openInputComp(index)
             onEqBtnClicked: blocktab.openInputEq(index)
@@ -412,8 +418,8 @@ Item {
             isMono: outputQRT2408.anlgoutMonoEnable[index] === true
             compEnable: outputQRT2408.anlgoutCompAEnable[index] === true || outputQRT2408.anlgoutCompBEnable[index] === true
             eqEnable: outputQRT2408.anlgoutEqAEnable[index] === true || outputQRT2408.anlgoutEqBEnable[index] === true
-            real_dB_L: outputQRT2408.anlgoutMeterDataA[index]
-            real_dB_R: outputQRT2408.anlgoutMeterDataB[index]
+            real_dB_L: blocktab._anlgoutA[index]
+            real_dB_R: blocktab._anlgoutB[index]
             onMonoClicked: outputQRT2408.setAnlgoutMonoEnable(index, !(outputQRT2408.anlgoutMonoEnable[index] === true))
             onEqBtnClicked: blocktab.openOutputEq(index)
             onDelayBtnClicked: blocktab.openDelay(index)
@@ -438,7 +444,7 @@ Item {
             compVisible: !_usb
             compEnable: !_usb && (outputQRT2408.anlgoutCompAEnable[_ch] === true || outputQRT2408.anlgoutCompBEnable[_ch] === true)
             eqEnable: !_usb && (outputQRT2408.anlgoutEqAEnable[_ch] === true || outputQRT2408.anlgoutEqBEnable[_ch] === true)
-            real_dB: _usb ? outputQRT2408.usboutMeterDataA[0] : outputQRT2408.anlgoutMeterDataA[_ch]
+            real_dB: _usb ? blocktab._usboutA[0] : blocktab._anlgoutA[_ch]
             onEqBtnClicked: blocktab.openOutputEq(_ch)
             onDelayBtnClicked: blocktab.openDelay(_ch)
             onFaderBtnClicked: blocktab.openOutputFader(_ch)

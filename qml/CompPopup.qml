@@ -275,7 +275,8 @@ Rectangle {
         y: 129
         width: 13
         height: 169
-        value: _number(inputQRT2408.anlginCompGrMeterData[popup.currentInputNumber], 0)
+        // Hidden, the popup follows no meter: its bar would ask for frames.
+        value: popup.visible ? _number(inputQRT2408.anlginCompGrMeterData[popup.currentInputNumber], 0) : 0
         offline: comm.isDemoMode
     }
     Repeater {

@@ -15,10 +15,9 @@ Item {
     readonly property real _peakLevel: -3
     readonly property real _floor: -60.1
     readonly property int _tickMs: 50
-    // An input of 0 dB or more is held as 0.0; a level that is no number
-    // (a meter not yet bound or a broken value) is held as the floor.
-    readonly property real _held: isNaN(real_dB) ? _floor
-                                  : real_dB > 0 ? 0.0 : Number(real_dB.toFixed(1))
+    // An input of 0 dB or more is held as 0.0, the rest to a tenth of a dB;
+    // a level that is no number (a meter not yet bound or a broken value)
+    // is held as the floor.
     readonly property real _shown: ballistics.shown
 
     implicitWidth: 13 + 5 + Math.max(peakLabel.implicitWidth, signalLabel.implicitWidth)
@@ -28,9 +27,12 @@ Item {
         id: ballistics
         interval: meter._tickMs
         running: true
-        input: meter._held
+        input: meter.real_dB
         floor: meter._floor
         decaySpeed: meter.decaySpeed
+        // The lamps follow the thresholds reached, not every step of the
+        // level; the signal level is the lower of the two.
+        thresholds: [meter._peakLevel, Math.min(meter.signalLevel, meter._peakLevel)]
     }
 
     Rectangle {
@@ -41,7 +43,7 @@ Item {
         radius: 6.5
         border.color: "white"
         border.width: 1
-        color: meter._shown >= meter._peakLevel ? "#FB0000" : "black"
+        color: ballistics.reached === 2 ? "#FB0000" : "black"
     }
 
     Text {
@@ -65,7 +67,7 @@ Item {
         radius: 6.5
         border.color: "white"
         border.width: 1
-        color: meter._shown >= meter.signalLevel ? "#61D43F" : "black"
+        color: ballistics.reached >= 1 ? "#61D43F" : "black"
     }
 
     Text {

@@ -336,7 +336,10 @@ Rectangle {
         width: 13
         height: 169
         // Linked, the larger reduction of the two sides; else the edited side's.
+        // Hidden, the popup follows no meter: its bar would ask for frames.
         value: {
+            if (!popup.visible)
+                return 0
             var a = popup._at(outputQRT2408.anlgoutCompAGrMeterData)
             var b = popup._at(outputQRT2408.anlgoutCompBGrMeterData)
             var v = popup.bothSides ? Math.max(a, b) : (popup.isA ? a : b)

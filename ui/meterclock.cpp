@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +91,13 @@ MeterBallistics::MeterBallistics(QObject *parent) : MeterClock(parent)
 
 void MeterBallistics::setInput(double dB)
 {
-    if (dB == m_input)
+    // Rounded as the level's text would be ("%.1f"), so that a lamp lights
+    // exactly where the level it shows reads as its threshold.
+    if (dB > 0)
+        dB = 0.0;
+    else if (std::isfinite(dB))
+        dB = QString::number(dB, 'f', 1).toDouble();
+    if (dB == m_input || (std::isnan(dB) && std::isnan(m_input)))
         return;
     m_input = dB;
     emit inputChanged();

@@ -49,7 +49,8 @@ private:
 
 // A meter's shown level on each tick: the higher of the input and the last
 // shown level less decaySpeed dB per second, never below the floor. The
-// input is taken as it stands at the tick, so a peak between two ticks that
+// input is held as the meters show it, above 0 dB as 0.0 and to a tenth of
+// a dB, and taken as it stands at the tick, so a peak between two ticks that
 // has already gone is not shown. A lamp or segment binds to reached, the
 // number of thresholds the shown level stands at or above, which changes
 // far less often than the level itself.

@@ -84,6 +84,11 @@ private slots:
                                                << QList<double>{-40.0, -60.1, -60.1} << QList<int>{0, 0, 0};
         QTest::newRow("no number reads as silence") << 30.0 << QList<double>{nan, -10.0, nan}
                                                     << QList<double>{-60.1, -10.0, -11.5} << QList<int>{0, 1, 1};
+        // Held as the level reads: a lamp lights where its text says it should.
+        QTest::newRow("to a tenth of a dB") << 600.0 << QList<double>{-3.04, -3.06, -29.96, -30.06}
+                                            << QList<double>{-3.0, -3.1, -30.0, -30.1} << QList<int>{2, 1, 1, 0};
+        QTest::newRow("over full scale held at 0 dB") << 30.0 << QList<double>{6.0, -99.9}
+                                                      << QList<double>{0.0, -1.5} << QList<int>{2, 2};
     }
     void ballistics()
     {
