@@ -83,8 +83,14 @@ void prepareProcess()
     // for every frame, so live meters cost a core; the software renderer
     // repaints only what changed and leaves the GL libraries unloaded. No
     // document uses shader effects, so the screens look the same.
-    if (!userChoseRendering())
+    if (!userChoseRendering()) {
         qputenv("QT_QUICK_BACKEND", "software");
+        // A frame waits 5 ms after the change that asks for it by default,
+        // which wakes the program once more for every frame the meters
+        // draw; the software renderer has no vertical sync to wait for, so
+        // it draws as soon as the change has been handled.
+        setDefaultEnv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    }
 #endif
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
 }

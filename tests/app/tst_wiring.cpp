@@ -134,7 +134,8 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(bool, softwareChosen);
         for (const QString &n : QProcessEnvironment::systemEnvironment().keys()) {
-            if (n.startsWith(QLatin1String("QSG_RHI")) || n == QLatin1String("QT_QUICK_BACKEND") || n == QLatin1String("QMLSCENE_DEVICE"))
+            if (n.startsWith(QLatin1String("QSG_RHI")) || n == QLatin1String("QT_QUICK_BACKEND") || n == QLatin1String("QMLSCENE_DEVICE")
+                || n == QLatin1String("QT_QPA_UPDATE_IDLE_TIME"))
                 qunsetenv(n.toLatin1().constData());
         }
         if (!name.isEmpty())
@@ -142,12 +143,29 @@ private slots:
         prepareProcess();
         if (softwareChosen) {
             QCOMPARE(qgetenv("QT_QUICK_BACKEND"), QByteArray("software"));
+            QCOMPARE(qgetenv("QT_QPA_UPDATE_IDLE_TIME"), QByteArray("0"));  // no wait before a frame
         } else {
+            QVERIFY(!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"));
             QCOMPARE(qgetenv(name.constData()), value);
             if (name != "QT_QUICK_BACKEND")
                 QVERIFY(!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"));
         }
         qunsetenv(name.constData());
+        qunsetenv("QT_QUICK_BACKEND");
+        qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
+    }
+
+    // A wait before frames that the user set stays.
+    void updateIdleTimeOfTheUser()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps its Direct3D 11 back end");
+#endif
+        qunsetenv("QT_QUICK_BACKEND");
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "16");
+        prepareProcess();
+        QCOMPARE(qgetenv("QT_QPA_UPDATE_IDLE_TIME"), QByteArray("16"));
+        qunsetenv("QT_QPA_UPDATE_IDLE_TIME");
         qunsetenv("QT_QUICK_BACKEND");
     }
 
