@@ -29,7 +29,11 @@ Item {
     readonly property bool _showsPair: chNo === _pairStrip && inputQRT2408.anlginStlink[_pairStrip] === true
 
     width: 365
-    height: 35
+    height: 36         // the frames of the buttons reach 2 below them
+    // Everything of the strip lies within it. Clipped, the hover that Qt Quick
+    // sends with every frame while the pointer rests on the window passes
+    // over strips the pointer is not on, instead of visiting their buttons.
+    clip: true
 
     Rectangle {
         y: 24

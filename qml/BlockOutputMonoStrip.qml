@@ -21,7 +21,11 @@ Item {
     signal compBtnClicked()
 
     width: 475
-    height: 53
+    height: 54         // the frames of the buttons reach 2 below them
+    // Everything of the strip lies within it. Clipped, the hover that Qt Quick
+    // sends with every frame while the pointer rests on the window passes
+    // over strips the pointer is not on, instead of visiting their buttons.
+    clip: true
 
     BlockOutputButtons {
         buttonY: 34

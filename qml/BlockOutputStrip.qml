@@ -23,7 +23,11 @@ Item {
     readonly property bool _hoverable: !bgmask.visible
 
     width: 475
-    height: 59
+    height: 61         // the frames of the buttons reach 2 below them
+    // Everything of the strip lies within it. Clipped, the hover that Qt Quick
+    // sends with every frame while the pointer rests on the window passes
+    // over strips the pointer is not on, instead of visiting their buttons.
+    clip: true
 
     BlockOutputButtons {
         id: buttons

@@ -190,6 +190,31 @@ TestWindow {
             verify(stripAt >= 0 && buttonAt > stripAt && button.z >= strip.z, "drawn above the strip")
         }
 
+        // A strip clips what it holds, so every part of it, hidden ones
+        // such as a button's frame included, must lie within the strip.
+        function test_stripsHoldAllTheirParts() {
+            var strips = []
+            for (var i = 0; i < 13; ++i)
+                strips.push(child(tab, "inputStrip" + i))
+            for (i = 0; i < 5; ++i)
+                strips.push(child(tab, "outputStrip" + i))
+            var outside = []
+            function check(strip, item) {
+                for (var k = 0; k < item.children.length; ++k) {
+                    var part = item.children[k]
+                    var r = part.mapToItem(strip, 0, 0, part.width, part.height)
+                    if (r.x < 0 || r.y < 0 || r.x + r.width > strip.width || r.y + r.height > strip.height)
+                        outside.push(strip.objectName + "/" + (part.objectName || part) + " at " + r)
+                    check(strip, part)
+                }
+            }
+            for (i = 0; i < strips.length; ++i) {
+                verify(strips[i].clip, strips[i].objectName + " clips")
+                check(strips[i], strips[i])
+            }
+            compare(outside, [])
+        }
+
         function test_popupAtPlaceWithHole_data() {
             return [
                 { tag: "mono1Trim", row: "inputStrip0", button: "trimButton", popup: "inputgain",
