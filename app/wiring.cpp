@@ -12,9 +12,14 @@
 #include <QQmlContext>
 #include <QProcessEnvironment>
 #include <QResource>
+#include <QTimer>
 #include <QtQml>
 
 #include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -68,6 +73,15 @@ MixdeskObjects::MixdeskObjects()
     QObject::connect(&protocol, SIGNAL(errorConnectedToServer(QString)), &comm, SLOT(passwordFailed()));
     QObject::connect(&system, SIGNAL(versionChanged()), &comm, SLOT(onVersionChanged()));
     QObject::connect(&protocol, SIGNAL(errorConnectedToServer(QString)), &udpmachine, SLOT(deleteIp(QString)));
+#ifdef __GLIBC__
+    // A load parses the unit's whole state through short-lived strings, and
+    // the allocator keeps the memory they leave behind unless asked to give
+    // it back; asked once the load is over, it stays off the login's path.
+    QObject::connect(&comm, &Communication::loginStateChanged, &comm, [this] {
+        if (comm.loginState() == LoggedIn)
+            QTimer::singleShot(0, [] { malloc_trim(0); });
+    });
+#endif
 }
 
 void prepareProcess()
