@@ -8,7 +8,9 @@ import MeterClock 1.0
 Item {
     id: level
 
-    property real real_dB: -99.9
+    // Straight into the ballistics, which hold it as the meters show it: a
+    // binding in between would run again for every meter of every batch.
+    property alias real_dB: ballistics.input
     property real decaySpeed: 15.0        // dB per second
     // The levels a lamp or segment lights from, the highest first; reached
     // counts those the shown level stands at or above, so the lit ones are
@@ -26,7 +28,6 @@ Item {
         id: ballistics
         interval: level._tickMs
         running: true
-        input: level.real_dB
         floor: level._floor
         decaySpeed: level.decaySpeed
         thresholds: level.thresholds

@@ -7,7 +7,11 @@ import MeterClock 1.0
 Item {
     id: meter
 
-    property real real_dB: -99.9          // bound by the owner to a model meter
+    // Bound by the owner to a model meter, straight into the ballistics: an
+    // input of 0 dB or more is held as 0.0, the rest to a tenth of a dB, and
+    // a level that is no number (a meter not yet bound or a broken value)
+    // as the floor.
+    property alias real_dB: ballistics.input
     property real signalLevel: -30
     property string signalText: "-30dBFS"
     property real decaySpeed: 30.0        // dB per second
@@ -15,9 +19,6 @@ Item {
     readonly property real _peakLevel: -3
     readonly property real _floor: -60.1
     readonly property int _tickMs: 50
-    // An input of 0 dB or more is held as 0.0, the rest to a tenth of a dB;
-    // a level that is no number (a meter not yet bound or a broken value)
-    // is held as the floor.
     readonly property real _shown: ballistics.shown
 
     implicitWidth: 13 + 5 + Math.max(peakLabel.implicitWidth, signalLabel.implicitWidth)
@@ -27,7 +28,6 @@ Item {
         id: ballistics
         interval: meter._tickMs
         running: true
-        input: meter.real_dB
         floor: meter._floor
         decaySpeed: meter.decaySpeed
         // The lamps follow the thresholds reached, not every step of the
