@@ -14,6 +14,10 @@ Item {
     property bool eqVisible: true
     property int chNo: 0                 // 0-11 analog, 12 USB
     property alias real_dB: lamp.real_dB
+    // The lamp's level straight from a model's meter list (see BlockLevel).
+    property alias meterSource: lamp.meterSource
+    property alias meterList: lamp.meterList
+    property alias meterChannel: lamp.meterChannel
 
     signal trimClicked()
     signal compBtnClicked()

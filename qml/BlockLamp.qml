@@ -6,6 +6,9 @@ Item {
     id: lamp
 
     property alias real_dB: level.real_dB
+    property alias meterSource: level.meterSource
+    property alias meterList: level.meterList
+    property alias meterChannel: level.meterChannel
     property real signalLevel: -30.0
 
     // PEAK from -3 dB, the signal from signalLevel below it.

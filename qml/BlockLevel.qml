@@ -11,6 +11,11 @@ Item {
     // Straight into the ballistics, which hold it as the meters show it: a
     // binding in between would run again for every meter of every batch.
     property alias real_dB: ballistics.input
+    // Or the level straight from a model: entry meterChannel of its list
+    // named meterList.
+    property alias meterSource: ballistics.source
+    property alias meterList: ballistics.list
+    property alias meterChannel: ballistics.channel
     property real decaySpeed: 15.0        // dB per second
     // The levels a lamp or segment lights from, the highest first; reached
     // counts those the shown level stands at or above, so the lit ones are

@@ -10,6 +10,10 @@ Item {
     property bool eqEnable: false
     property int chNo: 2                 // 2-3 OUT 3-4, 4 USB OUT
     property alias real_dB: lamp.real_dB
+    // The lamp's level straight from a model's meter list (see BlockLevel).
+    property alias meterSource: lamp.meterSource
+    property alias meterList: lamp.meterList
+    property alias meterChannel: lamp.meterChannel
     property bool eqVisible: true
     property bool delayVisible: true
     property bool faderVisible: true

@@ -12,6 +12,10 @@ Item {
     property int chNo: 0                 // 0-1
     property alias real_dB_L: meterA.real_dB
     property alias real_dB_R: meterB.real_dB
+    // The meters' levels straight from the model's lists of sides A and B,
+    // entry meterChannel (see BlockLevel).
+    property QtObject meterSource: null
+    property alias meterChannel: meterA.meterChannel
 
     signal monoClicked()
     signal eqBtnClicked()
@@ -70,6 +74,8 @@ Item {
     BlockSegmentMeter {
         id: meterA
         objectName: "meterA"
+        meterSource: strip.meterSource
+        meterList: "anlgoutMeterDataA"
         x: 396
         y: 4
     }
@@ -77,6 +83,9 @@ Item {
     BlockSegmentMeter {
         id: meterB
         objectName: "meterB"
+        meterSource: strip.meterSource
+        meterList: "anlgoutMeterDataB"
+        meterChannel: meterA.meterChannel
         x: 430
         y: 4
     }

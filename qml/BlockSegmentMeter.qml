@@ -6,6 +6,9 @@ Rectangle {
     id: meter
 
     property alias real_dB: level.real_dB
+    property alias meterSource: level.meterSource
+    property alias meterList: level.meterList
+    property alias meterChannel: level.meterChannel
 
     readonly property var _thresholds: [-3.0, -18.0, -24.0, -30.0, -42.0, -54.0]
     readonly property var _colors: ["#E62A23", "#FEFC57", "#FEFC57", "#57A72F", "#57A72F", "#57A72F"]

@@ -27,13 +27,6 @@ Item {
     // Margins of the hole the mask leaves over the edited element, null while
     // no popup of the tab shows.
     readonly property var _hole: _currentHole()
-    // The meter lists, read once a batch of meter values for all strips:
-    // each read of a model's list makes a new list object in QML.
-    readonly property var _anlginPre: inputQRT2408.anlginPreMeterData
-    readonly property var _usbinPre: inputQRT2408.usbinPreMeterData
-    readonly property var _anlgoutA: outputQRT2408.anlgoutMeterDataA
-    readonly property var _anlgoutB: outputQRT2408.anlgoutMeterDataB
-    readonly property var _usboutA: outputQRT2408.usboutMeterDataA
 
     width: Layout.tabWidth
     height: Layout.tabHeight
@@ -330,7 +323,11 @@ Item {
             sel: _mono && !_pair && inputQRT2408.anlginSel[index] === true
             compEnable: _mono && inputQRT2408.anlginCompEnable[index] === true
             eqEnable: inputQRT2408.anlginEqEnable[_pair ? Layout.pairRecord : index] === true
-            real_dB: index === Layout.usbInput ? blocktab._usbinPre[0] : blocktab._anlginPre[index]
+            // Each lamp reads its level from the model itself: a binding per
+            // strip would run for every strip on every meter line.
+            meterSource: inputQRT2408
+            meterList: index === Layout.usbInput ? "usbinPreMeterData" : "anlginPreMeterData"
+            meterChannel: index === Layout.usbInput ? 0 : index
             onTrimClicked: blocktab.openGain(index)
             onCompBtnClicked: blocktab.openInputComp(index)
             onEqBtnClicked: blocktab.openInputEq(index)
@@ -418,8 +415,8 @@ Item {
             isMono: outputQRT2408.anlgoutMonoEnable[index] === true
             compEnable: outputQRT2408.anlgoutCompAEnable[index] === true || outputQRT2408.anlgoutCompBEnable[index] === true
             eqEnable: outputQRT2408.anlgoutEqAEnable[index] === true || outputQRT2408.anlgoutEqBEnable[index] === true
-            real_dB_L: blocktab._anlgoutA[index]
-            real_dB_R: blocktab._anlgoutB[index]
+            meterSource: outputQRT2408
+            meterChannel: index
             onMonoClicked: outputQRT2408.setAnlgoutMonoEnable(index, !(outputQRT2408.anlgoutMonoEnable[index] === true))
             onEqBtnClicked: blocktab.openOutputEq(index)
             onDelayBtnClicked: blocktab.openDelay(index)
@@ -444,7 +441,9 @@ Item {
             compVisible: !_usb
             compEnable: !_usb && (outputQRT2408.anlgoutCompAEnable[_ch] === true || outputQRT2408.anlgoutCompBEnable[_ch] === true)
             eqEnable: !_usb && (outputQRT2408.anlgoutEqAEnable[_ch] === true || outputQRT2408.anlgoutEqBEnable[_ch] === true)
-            real_dB: _usb ? blocktab._usboutA[0] : blocktab._anlgoutA[_ch]
+            meterSource: outputQRT2408
+            meterList: _usb ? "usboutMeterDataA" : "anlgoutMeterDataA"
+            meterChannel: _usb ? 0 : _ch
             onEqBtnClicked: blocktab.openOutputEq(_ch)
             onDelayBtnClicked: blocktab.openDelay(_ch)
             onFaderBtnClicked: blocktab.openOutputFader(_ch)

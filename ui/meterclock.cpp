@@ -155,3 +155,60 @@ void MeterBallistics::show(double dB)
         emit reachedChanged();
     }
 }
+
+void MeterBallistics::setSource(QObject *model)
+{
+    if (model == m_source)
+        return;
+    m_source = model;
+    follow();
+    emit sourceChanged();
+}
+
+void MeterBallistics::setList(const QString &name)
+{
+    if (name == m_list)
+        return;
+    m_list = name;
+    follow();
+    emit listChanged();
+}
+
+void MeterBallistics::setChannel(int index)
+{
+    if (index == m_channel)
+        return;
+    m_channel = index;
+    readSource();
+    emit channelChanged();
+}
+
+void MeterBallistics::follow()
+{
+    disconnect(m_following);
+    m_listProperty = QMetaProperty();
+    if (!m_source || m_list.isEmpty())
+        return;
+    const QMetaObject *meta = m_source->metaObject();
+    const int index = meta->indexOfProperty(m_list.toLatin1().constData());
+    if (index < 0) {
+        qWarning("MeterBallistics: %s has no list %s", meta->className(), qPrintable(m_list));
+        return;
+    }
+    m_listProperty = meta->property(index);
+    if (m_listProperty.hasNotifySignal()) {
+        const int slot = staticMetaObject.indexOfSlot("readSource()");
+        m_following = QMetaObject::connect(m_source, m_listProperty.notifySignalIndex(), this, slot);
+    }
+    readSource();
+}
+
+void MeterBallistics::readSource()
+{
+    if (!m_source || !m_listProperty.isValid())
+        return;
+    const QList<double> levels = m_listProperty.read(m_source).value<QList<double>>();
+    // A channel the list does not hold leaves the input as it was.
+    if (m_channel >= 0 && m_channel < levels.size())
+        setInput(levels.at(m_channel));
+}

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QList>
+#include <QMetaObject>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 
 
@@ -63,6 +66,13 @@ class MeterBallistics : public MeterClock
     Q_PROPERTY(double shown READ shown NOTIFY shownChanged)
     Q_PROPERTY(QList<double> thresholds READ thresholds WRITE setThresholds NOTIFY thresholdsChanged)
     Q_PROPERTY(int reached READ reached NOTIFY reachedChanged)
+    // The input can also come straight from a model: entry `channel` of its
+    // list property named `list` (a list of dB levels), read whenever the
+    // list changes. A meter line then reaches the lamps with no script run
+    // for each of them.
+    Q_PROPERTY(QObject *source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(QString list READ list WRITE setList NOTIFY listChanged)
+    Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)
 
 public:
     explicit MeterBallistics(QObject *parent = nullptr);
@@ -77,6 +87,12 @@ public:
     QList<double> thresholds() const { return m_thresholds; }
     void setThresholds(const QList<double> &dB);
     int reached() const { return m_reached; }
+    QObject *source() const { return m_source; }
+    void setSource(QObject *model);
+    QString list() const { return m_list; }
+    void setList(const QString &name);
+    int channel() const { return m_channel; }
+    void setChannel(int index);
 
 signals:
     void inputChanged();
@@ -85,10 +101,17 @@ signals:
     void shownChanged();
     void thresholdsChanged();
     void reachedChanged();
+    void sourceChanged();
+    void listChanged();
+    void channelChanged();
+
+private slots:
+    void readSource();
 
 private:
     void tick();
     void show(double dB);
+    void follow();
 
     double m_input = -99.9;
     double m_floor = -60.1;
@@ -98,4 +121,9 @@ private:
     bool m_ticked = false;
     QList<double> m_thresholds;
     int m_reached = 0;
+    QPointer<QObject> m_source;
+    QString m_list;
+    int m_channel = 0;
+    QMetaProperty m_listProperty;  ///< the source's list, while both are set and it has one
+    QMetaObject::Connection m_following;
 };

@@ -8,6 +8,27 @@
 #include <cmath>
 #include <memory>
 
+// A model's meter list as the models publish theirs.
+class MeterList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<double> levels READ levels NOTIFY levelsChanged)
+
+public:
+    QList<double> levels() const { return m_levels; }
+    void setLevels(const QList<double> &dB)
+    {
+        m_levels = dB;
+        emit levelsChanged();
+    }
+
+signals:
+    void levelsChanged();
+
+private:
+    QList<double> m_levels;
+};
+
 // The meters' shared tick and their hold and decay.
 class TestMeterClock : public QObject
 {
@@ -129,6 +150,47 @@ private slots:
         QCOMPARE(shown.count(), 5);
         QCOMPARE(reached.count(), 2);  // up at -2.0, down at -3.5
         QCOMPARE(m.reached(), 0);
+    }
+
+    // Taken straight from a model's list: its channel's entry, held as any
+    // input is, read again whenever the list changes or the channel moves.
+    void followsAModelList()
+    {
+        MeterList model;
+        model.setLevels({-40.0, -12.34, 3.0});
+        MeterBallistics m;
+        m.setChannel(1);
+        m.setSource(&model);
+        m.setList(QStringLiteral("levels"));
+        QCOMPARE(m.input(), -12.3);  // read as soon as the list is known
+        model.setLevels({-40.0, -20.0, 3.0});
+        QCOMPARE(m.input(), -20.0);
+        m.setChannel(2);
+        QCOMPARE(m.input(), 0.0);
+        m.setChannel(5);  // no such entry: the input stays
+        QCOMPARE(m.input(), 0.0);
+        model.setLevels({});
+        QCOMPARE(m.input(), 0.0);
+    }
+
+    // A list the model does not have, or a model that goes, leaves the
+    // meter as it was instead of reading from nothing.
+    void missingListOrGoneModel()
+    {
+        auto model = std::make_unique<MeterList>();
+        model->setLevels({-10.0});
+        MeterBallistics m;
+        m.setSource(model.get());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("has no list nolist")));
+        m.setList(QStringLiteral("nolist"));
+        QCOMPARE(m.input(), -99.9);
+        m.setList(QStringLiteral("levels"));
+        QCOMPARE(m.input(), -10.0);
+        model.reset();
+        QCOMPARE(m.source(), nullptr);
+        m.setChannel(1);
+        emit m.triggered();
+        QCOMPARE(m.shown(), -10.0);
     }
 };
 
