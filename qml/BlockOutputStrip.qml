@@ -15,7 +15,7 @@ Item {
     // The meters' levels straight from the model's lists of sides A and B,
     // entry meterChannel (see BlockLevel).
     property QtObject meterSource: null
-    property alias meterChannel: meterA.meterChannel
+    property int meterChannel: 0
 
     signal monoClicked()
     signal eqBtnClicked()
@@ -76,6 +76,7 @@ Item {
         objectName: "meterA"
         meterSource: strip.meterSource
         meterList: "anlgoutMeterDataA"
+        meterChannel: strip.meterChannel
         x: 396
         y: 4
     }
@@ -85,7 +86,7 @@ Item {
         objectName: "meterB"
         meterSource: strip.meterSource
         meterList: "anlgoutMeterDataB"
-        meterChannel: meterA.meterChannel
+        meterChannel: strip.meterChannel
         x: 430
         y: 4
     }
